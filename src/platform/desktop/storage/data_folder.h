@@ -1,0 +1,56 @@
+// The folder that holds one player's data, open for one game at a time.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/desktop/storage/sqlite_store.h"
+#include "platform/services/storage/encrypted_preference_store.h"
+
+namespace quorbly {
+
+class DataFolder {
+public:
+    /// Makes the folder when it is missing. Throws std::runtime_error, with a message for the player, when another
+    /// game has it open or it cannot be used.
+    explicit DataFolder(std::filesystem::path root, const Log& log = {});
+
+    [[nodiscard]] const std::filesystem::path& root() const { return root_; }
+    /// The only folder that the game may wipe.
+    [[nodiscard]] std::filesystem::path persistent() const { return root_ / "persistent"; }
+    [[nodiscard]] std::filesystem::path engineAnalyticsFile() const { return root_ / "analytics" / "engine.jsonl"; }
+    [[nodiscard]] std::filesystem::path hostedAnalyticsFile() const { return root_ / "analytics" / "hosted.jsonl"; }
+
+    [[nodiscard]] KeyValueStore& plainStore() { return *plain_; }
+    [[nodiscard]] EncryptedPreferenceStore& encryptedStore() { return *encrypted_; }
+    [[nodiscard]] const std::string& deviceId() const { return deviceId_; }
+
+    /// What to tell the player when a damaged store was moved aside.
+    [[nodiscard]] const std::optional<std::string>& damageNotice() const { return damageNotice_; }
+
+private:
+    /// The system releases it when the process ends, however that happens.
+    class Lock {
+    public:
+        explicit Lock(const std::filesystem::path& folder);
+        Lock(const Lock&) = delete;
+        Lock& operator=(const Lock&) = delete;
+        ~Lock();
+
+    private:
+        int descriptor_;
+    };
+
+    void openStores(const Log& log);
+
+    std::filesystem::path root_;
+    Lock lock_;
+    std::unique_ptr<SqliteStore> plain_;
+    std::unique_ptr<EncryptedPreferenceStore> encrypted_;
+    std::string deviceId_;
+    std::optional<std::string> damageNotice_;
+};
+
+}  // namespace quorbly

@@ -1,0 +1,136 @@
+#include "platform/desktop/storage/sqlite_store.h"
+
+#include <sqlite3.h>
+
+namespace quorbly {
+namespace {
+
+void check(sqlite3* database, int result) {
+    if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return;
+    // Our statements are fixed, so a plain SQLITE_ERROR means that the file holds some other schema.
+    const bool damaged = result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR;
+    if (damaged) throw DamagedStore(sqlite3_errmsg(database));
+    throw std::runtime_error(sqlite3_errmsg(database));
+}
+
+void execute(sqlite3* database, const char* sql) {
+    check(database, sqlite3_exec(database, sql, nullptr, nullptr, nullptr));
+}
+
+class Query {
+public:
+    Query(sqlite3* database, const char* sql) : database_(database) {
+        check(database, sqlite3_prepare_v2(database, sql, -1, &statement_, nullptr));
+    }
+    Query(const Query&) = delete;
+    Query& operator=(const Query&) = delete;
+    ~Query() { sqlite3_finalize(statement_); }
+
+    /// Moves to the next row; false after the last.
+    bool step() {
+        const int result = sqlite3_step(statement_);
+        check(database_, result);
+        return result == SQLITE_ROW;
+    }
+
+    void run(std::initializer_list<std::string_view> arguments) {
+        int index = 0;
+        for (const std::string_view text : arguments) {
+            check(database_,
+                  sqlite3_bind_text64(statement_, ++index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8));
+        }
+        step();
+        sqlite3_reset(statement_);
+    }
+
+    [[nodiscard]] std::string_view column(int index) const {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_, index));
+        return {text, static_cast<std::size_t>(sqlite3_column_bytes(statement_, index))};
+    }
+
+private:
+    sqlite3* database_;
+    sqlite3_stmt* statement_ = nullptr;
+};
+
+void checkIntegrity(sqlite3* database) {
+    Query verdict(database, "PRAGMA quick_check");
+    if (!verdict.step() || verdict.column(0) != "ok") throw DamagedStore("the integrity check failed");
+}
+
+}  // namespace
+
+SqliteStore::SqliteStore(const std::filesystem::path& file, Log log)
+    : database_(nullptr, sqlite3_close), log_(std::move(log)) {
+    sqlite3* database = nullptr;
+    const int opened = sqlite3_open(file.c_str(), &database);
+    database_.reset(database);
+    check(database, opened);
+    // Closing a damaged file must not fold its journal into it.
+    sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    checkIntegrity(database);
+    execute(database,
+            "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
+            "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID");
+    load();
+    sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+}
+
+void SqliteStore::load() {
+    Query rows(database_.get(), "SELECT key, value FROM preferences");
+    while (rows.step()) values_.set(rows.column(0), rows.column(1));
+}
+
+void SqliteStore::set(std::string_view key, std::string_view value) {
+    if (values_.get(key) == value) return;
+    values_.set(key, value);
+    changed_.emplace(key);
+}
+
+void SqliteStore::erase(std::string_view key) {
+    if (!values_.has(key)) return;
+    values_.erase(key);
+    changed_.emplace(key);
+}
+
+void SqliteStore::clear() {
+    values_.clear();
+    changed_.clear();
+    cleared_ = true;
+}
+
+bool SqliteStore::commit() {
+    sqlite3* database = database_.get();
+    try {
+        if (cleared_ || !changed_.empty()) writeChanges();
+        // A checkpoint syncs the journal, and with it the earlier commits that nobody asked to be durable.
+        if (durable_) check(database, sqlite3_wal_checkpoint(database, nullptr));
+    } catch (const std::runtime_error& error) {
+        if (!failing_) log_.error("Progress cannot be saved ({}); trying again", error.what());
+        failing_ = true;
+        sqlite3_exec(database, "ROLLBACK", nullptr, nullptr, nullptr);
+        return false;
+    }
+    durable_ = failing_ = false;
+    return true;
+}
+
+void SqliteStore::writeChanges() {
+    sqlite3* database = database_.get();
+    execute(database, "BEGIN IMMEDIATE");
+    if (cleared_) execute(database, "DELETE FROM preferences");
+    Query put(database, "REPLACE INTO preferences VALUES (?, ?)");
+    Query remove(database, "DELETE FROM preferences WHERE key = ?");
+    for (const std::string& key : changed_) {
+        if (const std::optional<std::string> value = values_.get(key)) {
+            put.run({key, *value});
+        } else {
+            remove.run({key});
+        }
+    }
+    execute(database, "COMMIT");
+    changed_.clear();
+    cleared_ = false;
+}
+
+}  // namespace quorbly

@@ -1,0 +1,47 @@
+// The preference store on disk: read once when it opens, written once a frame.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <stdexcept>
+
+#include "platform/engine/core/log.h"
+#include "platform/services/storage/memory_store.h"
+
+struct sqlite3;
+
+namespace quorbly {
+
+/// The file is there, but it is not a sound preference store.
+struct DamagedStore : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+class SqliteStore final : public KeyValueStore {
+public:
+    /// Throws DamagedStore, or std::runtime_error when the file cannot be opened for another reason.
+    explicit SqliteStore(const std::filesystem::path& file, Log log = {});
+
+    [[nodiscard]] std::optional<std::string> get(std::string_view key) const override { return values_.get(key); }
+    [[nodiscard]] bool has(std::string_view key) const override { return values_.has(key); }
+    void set(std::string_view key, std::string_view value) override;
+    void erase(std::string_view key) override;
+    void clear() override;
+    void save() override { durable_ = true; }
+    bool commit() override;
+
+private:
+    void load();
+    void writeChanges();
+
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> database_;
+    Log log_;
+    MemoryStore values_;
+    std::set<std::string> changed_;
+    bool cleared_ = false;
+    bool durable_ = false;
+    bool failing_ = false;
+};
+
+}  // namespace quorbly

@@ -1,0 +1,25 @@
+// Everything outside the game that one running game uses. The host supplies it, and it outlives the game.
+#pragma once
+
+#include <filesystem>
+
+namespace quorbly {
+
+class AnalyticsBackend;
+class Device;
+class EncryptedPreferenceStore;
+class KeyValueStore;
+struct Settings;
+
+struct Services {
+    const Settings& settings;
+    KeyValueStore& plainStore;
+    EncryptedPreferenceStore& encryptedStore;
+    Device& device;
+    AnalyticsBackend& engineAnalytics;
+    AnalyticsBackend& hostedAnalytics;
+    /// Holds downloaded content and caches, and nothing else: a data wipe deletes it.
+    std::filesystem::path persistentFolder;
+};
+
+}  // namespace quorbly
