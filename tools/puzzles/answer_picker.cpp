@@ -12,14 +12,16 @@ constexpr int kRestPuzzles = 8;
 constexpr int kStalePuzzles = 50;
 
 constexpr int kUncommonCost = 10;
-constexpr int kVerbFormCost = 35;
+constexpr int kInflectedCost = 35;
+constexpr int kNoHeadwordCost = 15;
 constexpr int kEarlierUseCost = 3;
 /// For each answer of the same length on the board, so that a board climbs from short words to long ones.
 constexpr int kSameLengthCost = 12;
 /// The word that uses every letter is the one that players remember.
 constexpr int kKeyWordWeight = 3;
-/// An everyday word that is not on the board is a small let-down for whoever finds it.
-constexpr int kLeftOverCost = 6;
+/// An everyday word that is not on the board is a small let-down for whoever finds it, the more so on a
+/// small board: this cost is divided by the number of answers.
+constexpr int kLeftOverCost = 80;
 
 struct Candidate {
     const Word* word = nullptr;
@@ -66,7 +68,8 @@ std::optional<Selection> AnswerPicker::pick(std::span<const Word* const> words, 
         take(std::ranges::min(candidates, {}, cost), candidates, board);
     }
     if (!isReadable(board)) return std::nullopt;
-    board.cost += kLeftOverCost * (static_cast<int>(std::ranges::count_if(words, &Word::canBeAnswer)) - shape.answers);
+    const int leftOver = static_cast<int>(std::ranges::count_if(words, &Word::canBeAnswer)) - shape.answers;
+    board.cost += kLeftOverCost * leftOver / shape.answers;
     return board;
 }
 
@@ -80,7 +83,8 @@ void AnswerPicker::remember(const Puzzle& puzzle) {
 }
 
 std::optional<int> AnswerPicker::costOf(const Word& word) const {
-    const int cost = (word.isCore ? 0 : kUncommonCost) + (word.isVerbForm ? kVerbFormCost : 0);
+    const int cost = (word.isCore ? 0 : kUncommonCost) + (word.isInflected ? kInflectedCost : 0) +
+                     (word.isHeadword ? 0 : kNoHeadwordCost);
     const auto found = usage_.find(word.text);
     if (found == usage_.end()) return cost;
     const int age = puzzleCount_ - found->second.lastPuzzle;

@@ -18,8 +18,8 @@ constexpr int kAcceptedSize = 70;
 constexpr int kSizes[] = {10, 20, 35, 40, 50, 55, 60, 70};
 
 constexpr std::string_view kAnswerSpellings[] = {"english", "american"};
-constexpr std::string_view kAcceptedSpellings[] = {"english",   "american",  "british",          "british_z",
-                                                   "variant_1", "variant_2", "british_variant_1"};
+constexpr std::string_view kAcceptedSpellings[] = {"english",   "american",  "british",           "british_z",
+                                                   "variant_1", "variant_2", "british_variant_1", "british_variant_2"};
 
 WordSet readScowl(const std::filesystem::path& folder, std::span<const std::string_view> spellings, int largestSize) {
     WordSet words;
@@ -45,7 +45,8 @@ std::string sorted(std::string letters) {
 
 Lexicon::Lexicon(const WordSources& sources) : blocked_(readWords(sources.lists / "blocked_words.txt")) {
     const Morphology morphology(sources.wordnet);
-    const auto accepted = readScowl(sources.scowl, kAcceptedSpellings, kAcceptedSize);
+    auto accepted = readScowl(sources.scowl, kAcceptedSpellings, kAcceptedSize);
+    accepted.merge(readWords(sources.lists / "more_extras.txt"));
     const auto core = readScowl(sources.scowl, kAnswerSpellings, kCoreSize);
     auto everyday = readScowl(sources.scowl, kAnswerSpellings, kEverydaySize);
     for (const auto& text : readWords(sources.lists / "more_answers.txt")) {
@@ -61,7 +62,8 @@ Lexicon::Lexicon(const WordSources& sources) : blocked_(readWords(sources.lists 
                                            .stem = morphology.stem(text),
                                            .canBeAnswer = everyday.contains(text) && !morphology.isSForm(text),
                                            .isCore = core.contains(text),
-                                           .isVerbForm = morphology.isVerbForm(text)});
+                                           .isInflected = morphology.isInflected(text),
+                                           .isHeadword = morphology.isHeadword(text)});
     }
 }
 

@@ -21,8 +21,9 @@ struct Word {
     bool canBeAnswer = false;
     /// Among the few thousand most frequent words.
     bool isCore = false;
-    /// An -ed or -ing form, which is duller to find than a word in its own right.
-    bool isVerbForm = false;
+    /// See Morphology. An inflected word, or one that is no headword, is duller to find.
+    bool isInflected = false;
+    bool isHeadword = false;
 
     int length() const { return static_cast<int>(text.size()); }
 };
@@ -30,7 +31,7 @@ struct Word {
 struct WordSources {
     std::filesystem::path scowl = "/usr/share/dict/scowl";
     std::filesystem::path wordnet = "/usr/share/wordnet";
-    /// The folder of more_answers.txt, never_answers.txt and blocked_words.txt.
+    /// The folder of the hand-kept lists, which docs/content.md describes.
     std::filesystem::path lists = "tools/puzzles";
 };
 

@@ -14,6 +14,8 @@ struct Ending {
 constexpr Ending kSEndings[] = {{"s", ""},      {"ies", "y"}, {"ses", "s"},   {"xes", "x"}, {"zes", "z"},
                                 {"ches", "ch"}, {"oes", "o"}, {"shes", "sh"}, {"ves", "f"}, {"ves", "fe"}};
 constexpr Ending kVerbEndings[] = {{"ed", "e"}, {"ed", ""}, {"ied", "y"}, {"ing", "e"}, {"ing", ""}};
+constexpr Ending kAdjectiveEndings[] = {{"er", "e"},  {"er", ""},  {"ier", "y"},
+                                        {"est", "e"}, {"est", ""}, {"iest", "y"}};
 constexpr Ending kMenEnding[] = {{"men", "man"}};
 /// WordNet lists so many two-letter symbols that GAS and HIS would pass for plurals.
 constexpr std::size_t kShortestStem = 3;
@@ -27,8 +29,13 @@ WordSet readIndex(const std::filesystem::path& file) {
 std::optional<std::string> detach(const std::string& word, std::span<const Ending> endings, const WordSet& lemmas) {
     for (const auto& [inflected, plain] : endings) {
         if (!word.ends_with(inflected)) continue;
-        const auto stem = word.substr(0, word.size() - inflected.size()).append(plain);
-        if (stem.size() >= kShortestStem && lemmas.contains(stem)) return stem;
+        auto stem = word.substr(0, word.size() - inflected.size()).append(plain);
+        if (stem.size() < kShortestStem) continue;
+        if (lemmas.contains(stem)) return stem;
+        // STOPPED and BIGGER double the last letter.
+        const char last = stem.back();
+        stem.pop_back();
+        if (stem.size() >= kShortestStem && stem.back() == last && lemmas.contains(stem)) return stem;
     }
     return std::nullopt;
 }
@@ -36,7 +43,10 @@ std::optional<std::string> detach(const std::string& word, std::span<const Endin
 }  // namespace
 
 Morphology::Morphology(const std::filesystem::path& wordnetFolder)
-    : nouns_(readIndex(wordnetFolder / "index.noun")), verbs_(readIndex(wordnetFolder / "index.verb")) {
+    : nouns_(readIndex(wordnetFolder / "index.noun")),
+      verbs_(readIndex(wordnetFolder / "index.verb")),
+      adjectives_(readIndex(wordnetFolder / "index.adj")),
+      adverbs_(readIndex(wordnetFolder / "index.adv")) {
     for (const auto& line : readLines(wordnetFolder / "noun.exc")) {
         std::string plural, singular;
         if (std::istringstream(line) >> plural >> singular) irregularSingulars_.emplace(plural, singular);
@@ -47,26 +57,26 @@ bool Morphology::isSForm(const std::string& word) const {
     return !word.ends_with("ss") && (detach(word, kSEndings, nouns_) || detach(word, kSEndings, verbs_));
 }
 
-bool Morphology::isVerbForm(const std::string& word) const {
-    return verbOf(word) && !nouns_.contains(word);
+bool Morphology::isHeadword(const std::string& word) const {
+    return nouns_.contains(word) || verbs_.contains(word) || adjectives_.contains(word) || adverbs_.contains(word);
+}
+
+bool Morphology::isInflected(const std::string& word) const {
+    // Nearly every -ing form is a noun too.
+    return uninflect(word) && (word.ends_with("ing") || !nouns_.contains(word));
 }
 
 std::string Morphology::stem(const std::string& word) const {
     if (const auto found = irregularSingulars_.find(word); found != irregularSingulars_.end()) return found->second;
     if (const auto singular = detach(word, kMenEnding, nouns_)) return *singular;
+    // NEWS is no plural, but beside NEW it looks like one.
     if (word.ends_with('s')) return word.substr(0, word.find_last_not_of('s') + 1);
-    return verbOf(word).value_or(word);
+    return uninflect(word).value_or(word);
 }
 
-std::optional<std::string> Morphology::verbOf(const std::string& word) const {
+std::optional<std::string> Morphology::uninflect(const std::string& word) const {
     if (const auto verb = detach(word, kVerbEndings, verbs_)) return verb;
-    // STOPPED and RUNNING double the verb's last letter.
-    for (const std::string_view ending : {"ed", "ing"}) {
-        if (!word.ends_with(ending) || word.size() <= kShortestStem + ending.size()) continue;
-        const auto last = word.size() - ending.size() - 1;
-        if (word[last] == word[last - 1] && verbs_.contains(word.substr(0, last))) return word.substr(0, last);
-    }
-    return std::nullopt;
+    return nouns_.contains(word) ? std::nullopt : detach(word, kAdjectiveEndings, adjectives_);
 }
 
 }  // namespace quorbly

@@ -30,10 +30,11 @@ Puzzle PuzzleMaker::make(const Order& order, AnswerPicker& picker) {
     const Draft best = bestDraft(order, picker);
     Puzzle puzzle{.wheel = best.letters, .requiredLetter = best.requiredLetter};
     for (const Word* word : best.selection.answers) puzzle.answers.push_back(word->text);
-    puzzle.wheel = arrangeWheel(puzzle, lexicon_, random_);
     // The coins lie on the longer half of the board.
     if (order.hasCoinLine) puzzle.coinLine = random_.range(order.shape.answers / 2, order.shape.answers);
-    return adopt(std::move(puzzle), picker);
+    puzzle = adopt(std::move(puzzle), picker);
+    puzzle.wheel = arrangeWheel(puzzle, lexicon_, random_);
+    return puzzle;
 }
 
 Puzzle PuzzleMaker::adopt(Puzzle puzzle, AnswerPicker& picker) {

@@ -11,7 +11,7 @@ constexpr int kUnacceptable = 10'000;
 
 /// How much can be read off the rim. A long answer counts for far more than a short one.
 int giveaway(const std::string& wheel, const Puzzle& puzzle, const Lexicon& lexicon) {
-    int total = 0;
+    int total = static_cast<int>(std::ranges::count(puzzle.extras, wheel));
     for (const auto& answer : puzzle.answers) {
         if (wheel.find(answer) != std::string::npos) total += kUnacceptable;
     }
