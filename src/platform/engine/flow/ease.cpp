@@ -1,0 +1,33 @@
+#include "platform/engine/flow/ease.h"
+
+#include <algorithm>
+
+#define GLM_ENABLE_EXPERIMENTAL
+#include <glm/gtx/easing.hpp>
+
+namespace quorbly {
+
+float eased(Ease ease, float t) {
+    if (t <= 0 || t >= 1) return std::clamp(t, 0.F, 1.F);
+    switch (ease) {
+        case Ease::Linear: return t;
+        case Ease::InSine: return glm::sineEaseIn(t);
+        case Ease::OutSine: return glm::sineEaseOut(t);
+        case Ease::InOutSine: return glm::sineEaseInOut(t);
+        case Ease::InQuad: return glm::quadraticEaseIn(t);
+        case Ease::OutQuad: return glm::quadraticEaseOut(t);
+        case Ease::InOutQuad: return glm::quadraticEaseInOut(t);
+        case Ease::InCubic: return glm::cubicEaseIn(t);
+        case Ease::OutCubic: return glm::cubicEaseOut(t);
+        case Ease::InOutCubic: return glm::cubicEaseInOut(t);
+        case Ease::OutQuart: return glm::quarticEaseOut(t);
+        case Ease::OutExpo: return glm::exponentialEaseOut(t);
+        case Ease::InBack: return glm::backEaseIn(t);
+        case Ease::OutBack: return glm::backEaseOut(t);
+        case Ease::OutElastic: return glm::elasticEaseOut(t);
+        case Ease::OutBounce: return glm::bounceEaseOut(t);
+    }
+    return t;
+}
+
+}  // namespace quorbly
