@@ -21,6 +21,9 @@ struct HttpResponse {
     std::string error;  ///< Why the request failed, in the transport or by its status; empty on success.
 
     [[nodiscard]] bool ok() const { return error.empty(); }
+
+    /// What a server answered. Any status outside 2xx is an error.
+    static HttpResponse answered(int status, std::string body);
 };
 
 class Http {

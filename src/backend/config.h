@@ -1,0 +1,29 @@
+// What a backend is set up with.
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+namespace quorbly::backend {
+
+using Time = std::chrono::sys_time<std::chrono::milliseconds>;
+
+struct Config {
+    std::filesystem::path contentFolder;
+    std::filesystem::path settingsFile;
+    std::filesystem::path databaseFile;  ///< Empty keeps the records in memory.
+    std::filesystem::path dictionaryFolder = "/usr/share/wordnet";
+
+    std::string operatorToken;  ///< Empty refuses every request to send a push message.
+    /// Clients must present each of these that is not empty.
+    std::string dictionaryKey;
+    std::string gameServerApiKey;
+    std::string gameServerSecretKey;
+
+    std::function<Time()> now = [] { return std::chrono::floor<Time::duration>(std::chrono::system_clock::now()); };
+    std::function<void(const std::string&)> logError = [](const std::string&) {};
+};
+
+}  // namespace quorbly::backend

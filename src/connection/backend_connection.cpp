@@ -1,0 +1,48 @@
+#include "connection/backend_connection.h"
+
+#include "platform/engine/core/files.h"
+#include "platform/services/transport/in_process.h"
+#include "platform/services/wire/routes.h"
+
+namespace quorbly {
+namespace {
+
+constexpr char kShippedSettings[] = "server/remote_settings.json";
+
+std::unique_ptr<backend::Backend> ownBackend(const BackendConnection::Options& options, const Clock& clock) {
+    if (options.shared) return nullptr;
+    backend::Config config = embeddedBackendConfig(options.assets, clock);
+    config.databaseFile = options.databaseFile;
+    return std::make_unique<backend::Backend>(std::move(config));
+}
+
+Network networkTo(backend::Backend* embedded, const Clock& clock) {
+    return {std::make_unique<InProcessHttp>(*embedded), std::make_unique<InProcessChannels>(*embedded), clock};
+}
+
+}  // namespace
+
+backend::Config embeddedBackendConfig(const std::filesystem::path& assets, const Clock& clock) {
+    return {.contentFolder = assets / "GameData", .settingsFile = assets / kShippedSettings, .now = [&clock] {
+                return std::chrono::floor<backend::Time::duration>(clock.utc());
+            }};
+}
+
+BackendConnection::BackendConnection(Options options, const Clock& clock)
+    : options_(std::move(options)),
+      own_(ownBackend(options_, clock)),
+      embedded_(own_ ? own_.get() : options_.shared),
+      network_(networkTo(embedded_, clock)) {}
+
+HostedConfig BackendConnection::configure(HostedConfig config) const {
+    config.serverAddress = embedded_ ? kEmbeddedAddress : options_.server;
+    config.shippedSettings = readFile(options_.assets / kShippedSettings).value_or("");
+    return config;
+}
+
+bool BackendConnection::sendPush(const std::string& key, const std::string& text) {
+    if (embedded_) embedded_->sendPush(wire::kEveryoneTopic, {{key, text}});
+    return embedded_ != nullptr;
+}
+
+}  // namespace quorbly

@@ -1,0 +1,56 @@
+#include "platform/services/hosted/hosted_services.h"
+
+#include <cctype>
+
+#include <fmt/format.h>
+
+#include "platform/services/wire/routes.h"
+
+namespace quorbly {
+namespace {
+
+std::string addressOr(std::string address, const std::string& fallback) {
+    while (address.ends_with('/')) address.pop_back();
+    return address.empty() ? fallback : address;
+}
+
+HostedConfig withDefaults(HostedConfig config) {
+    config.serverAddress = addressOr(config.serverAddress, "");
+    config.contentAddress = addressOr(config.contentAddress, config.serverAddress);
+    config.dictionaryAddress = addressOr(config.dictionaryAddress, config.serverAddress);
+    return config;
+}
+
+std::string asPathElement(std::string_view text) {
+    std::string result;
+    for (const unsigned char c : text) result += std::isalnum(c) ? std::string(1, c) : fmt::format("%{:02X}", c);
+    return result;
+}
+
+}  // namespace
+
+HostedServices::HostedServices(HostedConfig config, Http& http, ChannelTransport& channels, KeyValueStore& store,
+                               EncryptedPreferenceStore&)
+    : config_(withDefaults(std::move(config))),
+      http_(http),
+      channels_(channels),
+      remoteSettings_(http, config_.serverAddress + wire::kSettingsPath, store, config_.shippedSettings) {
+    remoteSettings_.fetch();
+}
+
+void HostedServices::pump() {
+    http_.pump();
+    channels_.pump();
+}
+
+std::string HostedServices::contentUrl(std::string_view fileName) const {
+    return fmt::format("{}{}{}", config_.contentAddress, wire::kContentPath, fileName);
+}
+
+HttpRequest HostedServices::definitionsRequest(std::string_view word, std::string_view query) const {
+    return {.url = fmt::format("{}{}{}/definitions?{}", config_.dictionaryAddress, wire::kDictionaryPath,
+                               asPathElement(word), query),
+            .headers = {{wire::kDictionaryKeyHeader, config_.dictionaryKey}}};
+}
+
+}  // namespace quorbly

@@ -1,0 +1,51 @@
+// Every client of the backend, as one object with one pump.
+#pragma once
+
+#include <string>
+
+#include "platform/services/hosted/remote_settings.h"
+#include "platform/services/transport/channel.h"
+
+namespace quorbly {
+
+class EncryptedPreferenceStore;
+
+/// Addresses are a scheme, a host and a port. One that is left empty is the server's.
+struct HostedConfig {
+    std::string serverAddress;
+    std::string shippedSettings;  ///< The remote settings, as JSON, until the server has answered once.
+    std::string contentAddress;
+    std::string functionsAddress;  ///< Up to the function's name.
+    std::string dictionaryAddress;
+    std::string dictionaryKey;
+    std::string gameServerApiKey;
+    std::string gameServerSecretKey;
+};
+
+class HostedServices {
+public:
+    /// Starts the fetch of the remote settings.
+    HostedServices(HostedConfig config, Http& http, ChannelTransport& channels, KeyValueStore& store,
+                   EncryptedPreferenceStore& secrets);
+
+    /// Delivers the answers that have arrived. The app calls it once a frame.
+    void pump();
+
+    [[nodiscard]] Http& http() { return http_; }
+    [[nodiscard]] RemoteSettings& remoteSettings() { return remoteSettings_; }
+
+    /// The content server's base address, without a final slash.
+    [[nodiscard]] const std::string& contentAddress() const { return config_.contentAddress; }
+    /// The full address of a content file, such as "version_config.json".
+    [[nodiscard]] std::string contentUrl(std::string_view fileName) const;
+    /// The request for a word's definitions, with the service key. `query` follows the question mark.
+    [[nodiscard]] HttpRequest definitionsRequest(std::string_view word, std::string_view query) const;
+
+private:
+    HostedConfig config_;
+    Http& http_;
+    ChannelTransport& channels_;
+    RemoteSettings remoteSettings_;
+};
+
+}  // namespace quorbly

@@ -1,0 +1,54 @@
+// The backend as a transport sees it: requests to answer and lasting connections to serve.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace quorbly::wire {
+
+struct Request {
+    std::string method = "GET";
+    std::string origin;                          ///< Scheme, host and port, as the client addressed the server.
+    std::string target;                          ///< Path and query.
+    std::map<std::string, std::string> headers;  ///< Names are in lower case.
+    std::string body;
+};
+
+struct Response {
+    int status = 200;
+    std::string body;
+    std::string contentType = "application/json";
+};
+
+/// The client's end of a connection. Neither call re-enters the backend.
+class Peer {
+public:
+    virtual ~Peer() = default;
+
+    virtual void deliver(std::string message) = 0;
+    /// Ends the connection once everything delivered so far has gone out.
+    virtual void hangUp() = 0;
+};
+
+/// The backend's end of a connection. The transport destroys it when the connection ends.
+class Conversation {
+public:
+    virtual ~Conversation() = default;
+
+    virtual void receive(std::string_view message) = 0;
+};
+
+class Endpoint {
+public:
+    virtual ~Endpoint() = default;
+
+    virtual Response handle(const Request& request) = 0;
+    /// Null when nothing is served at that path. The peer and the endpoint outlive the conversation.
+    virtual std::unique_ptr<Conversation> open(std::string_view path, Peer& peer) = 0;
+    /// Does what has fallen due. The transport calls it several times a second.
+    virtual void tick() = 0;
+};
+
+}  // namespace quorbly::wire
