@@ -55,7 +55,10 @@ bool isReadableBoard(std::span<const int> lengths) {
         const Extent extent = estimate(lengths, columns);
         if (scaleOf(extent) > scaleOf(best)) best = extent;
     }
-    return scaleOf(best) * kCell >= kSmallestCell && scaleOf(measure(lengths, best.columns)) >= scaleOf(best);
+    const Extent real = measure(lengths, best.columns);
+    // A line that is wider than its column would run into its neighbours.
+    return scaleOf(best) * kCell >= kSmallestCell && scaleOf(real) >= scaleOf(best) &&
+           real.cellsAcross <= best.cellsAcross;
 }
 
 }  // namespace quorbly

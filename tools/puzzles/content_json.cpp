@@ -1,18 +1,13 @@
 #include "content_json.h"
 
-#include <cctype>
-
 #include <fmt/format.h>
+
+#include "state/text/strings.h"
 
 namespace quorbly {
 namespace {
 
 constexpr int kCategoryCoins = 10;
-
-std::string upper(std::string text) {
-    for (char& letter : text) letter = static_cast<char>(std::toupper(letter));
-    return text;
-}
 
 std::string barred(const std::vector<std::string>& words) {
     return fmt::format("{}", fmt::join(words, "|"));
@@ -30,7 +25,7 @@ std::string puzzleJson(const Puzzle& puzzle, int number) {
     const auto requiredLetter = puzzle.requiredLetter ? std::string(1, *puzzle.requiredLetter) : "";
     const auto coinLine = puzzle.coinLine ? std::to_string(*puzzle.coinLine) : "";
     return fmt::format(R"({{"wn":"{}","w":"{}","s_char":"{}","cns":"{}","s":"{}","ex":"{}"}})", number,
-                       upper(puzzle.wheel), upper(requiredLetter), coinLine, upper(barred(puzzle.answers)),
+                       toUpper(puzzle.wheel), toUpper(requiredLetter), coinLine, toUpper(barred(puzzle.answers)),
                        barred(puzzle.extras));
 }
 

@@ -45,23 +45,43 @@ constexpr Shape kDailyShapes[] = {{6, 7}, {7, 8}, {6, 8}, {7, 9}, {7, 8}, {7, 10
 constexpr int kMatchPuzzles = 300;
 constexpr Shape kMatchShapes[] = {{6, 7}, {5, 7}, {6, 8}, {6, 7}};
 
-/// The first category brings in one thing at a time: swiping, extra words, a fourth letter, coins, a fifth letter.
+/// The first category is written by hand, and brings in one thing at a time: swiping, extra words, a fourth letter,
+/// coins, a fifth letter. The tutorial hand traces UP and CUP.
 PuzzleCategory makeTrainee(PuzzleMaker& maker, AnswerPicker& picker) {
-    constexpr bool kCoins = true;
-    const std::vector<std::vector<Order>> orders = {
-        {{{3, 2}}, {{4, 2}}},
-        {{{4, 3}, kCoins}, {{3, 2}}, {{4, 3}}, {{4, 3}}, {{4, 4}}},
-        {{{3, 2}}, {{4, 3}, kCoins}, {{4, 3}}, {{4, 4}}, {{4, 4}}},
-        {{{4, 3}}, {{4, 4}, kCoins}, {{4, 4}}, {{4, 3}}, {{4, 5}}, {{5, 4}}},
+    std::vector<Level> levels = {
+        {
+            {.wheel = "upc", .answers = {"up", "cup"}},
+            {.wheel = "otp", .answers = {"pot", "top"}},
+            {.wheel = "tca", .answers = {"act", "cat"}},
+            {.wheel = "mafr", .answers = {"arm", "far", "farm"}},
+        },
+        {
+            {.wheel = "ypal", .answers = {"lay", "pay", "play"}, .coinLine = 2},
+            {.wheel = "nte", .answers = {"net", "ten"}},
+            {.wheel = "ybsu", .answers = {"bus", "buy", "busy"}},
+            {.wheel = "kinp", .answers = {"ink", "pin", "pink"}},
+            {.wheel = "lgod", .answers = {"dog", "log", "old", "gold"}},
+        },
+        {
+            {.wheel = "wlo", .answers = {"low", "owl"}},
+            {.wheel = "eoph", .answers = {"hoe", "hop", "hope"}, .coinLine = 2},
+            {.wheel = "tbao", .answers = {"bat", "oat", "tab", "boat"}},
+            {.wheel = "imte", .answers = {"met", "tie", "item", "time"}},
+            {.wheel = "rtas", .answers = {"art", "rat", "sat", "star"}},
+        },
+        {
+            {.wheel = "cfae", .answers = {"ace", "cafe", "face"}},
+            {.wheel = "mpal", .answers = {"lap", "map", "lamp", "palm"}, .coinLine = 3},
+            {.wheel = "phsi", .answers = {"hip", "his", "sip", "ship"}},
+            {.wheel = "erda", .answers = {"are", "ear", "red", "dear", "read"}},
+            {.wheel = "otne", .answers = {"not", "one", "toe", "note", "tone"}},
+            {.wheel = "iesml", .answers = {"lie", "lime", "mile", "slim", "smile"}},
+        },
     };
-    PuzzleCategory category{"Trainee", std::vector<Level>(orders.size())};
-    // The tutorial hand traces UP and CUP.
-    category.levels[0] = {maker.adopt({.wheel = "upc", .answers = {"up", "cup"}}, picker),
-                          maker.adopt({.wheel = "otp", .answers = {"pot", "top"}}, picker)};
-    for (std::size_t level = 0; level < orders.size(); ++level) {
-        for (const auto& order : orders[level]) category.levels[level].push_back(maker.make(order, picker));
+    for (auto& level : levels) {
+        for (auto& puzzle : level) maker.adopt(puzzle, picker);
     }
-    return category;
+    return {"Trainee", levels};
 }
 
 /// A level comes in waves of an easy puzzle, two usual ones and a hard one, and always ends on a hard one.
@@ -97,19 +117,15 @@ PuzzleCategory makeSeries(const char* name, int count, std::span<const Shape> sh
 
 }  // namespace
 
-std::vector<PuzzleCategory> makeMainGame(PuzzleMaker& maker) {
+Curriculum makeCurriculum(PuzzleMaker& maker) {
+    // The hand-written puzzles claim their letters first. The later categories come last, so that one added at the
+    // end changes no other puzzle.
     AnswerPicker picker;
-    std::vector categories = {makeTrainee(maker, picker)};
-    for (const auto& plan : kCategories) categories.push_back(makeCategory(plan, maker, picker));
-    return categories;
-}
-
-PuzzleCategory makeDailyPuzzles(PuzzleMaker& maker) {
-    return makeSeries("Daily", kDailyPuzzles, kDailyShapes, maker);
-}
-
-PuzzleCategory makeMatchPuzzles(PuzzleMaker& maker) {
-    return makeSeries("1 vs 1", kMatchPuzzles, kMatchShapes, maker);
+    Curriculum curriculum{.game = {makeTrainee(maker, picker)}};
+    curriculum.matches = makeSeries("1 vs 1", kMatchPuzzles, kMatchShapes, maker);
+    curriculum.daily = makeSeries("Daily", kDailyPuzzles, kDailyShapes, maker);
+    for (const auto& plan : kCategories) curriculum.game.push_back(makeCategory(plan, maker, picker));
+    return curriculum;
 }
 
 }  // namespace quorbly

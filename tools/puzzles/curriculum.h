@@ -8,8 +8,12 @@
 
 namespace quorbly {
 
-std::vector<PuzzleCategory> makeMainGame(PuzzleMaker& maker);
-PuzzleCategory makeDailyPuzzles(PuzzleMaker& maker);
-PuzzleCategory makeMatchPuzzles(PuzzleMaker& maker);
+struct Curriculum {
+    std::vector<PuzzleCategory> game;
+    PuzzleCategory daily;
+    PuzzleCategory matches;
+};
+
+Curriculum makeCurriculum(PuzzleMaker& maker);
 
 }  // namespace quorbly

@@ -17,18 +17,15 @@ constexpr std::uint64_t kShippedSeed = 1;
 void generate(const WordSources& sources, std::uint64_t seed, const std::filesystem::path& folder) {
     const Lexicon lexicon(sources);
     PuzzleMaker maker(lexicon, seed);
-    // The main game comes last, so that a category added at its end changes no other puzzle.
-    const std::vector matches = {makeMatchPuzzles(maker)};
-    const std::vector daily = {makeDailyPuzzles(maker)};
-    const std::vector game = makeMainGame(maker);
+    const auto [game, daily, matches] = makeCurriculum(maker);
 
     const auto write = [&](const char* name, const std::string& text) {
         if (!writeFile(folder / name, text)) throw std::runtime_error("cannot write " + (folder / name).string());
     };
     write("game_data.json", puzzlesJson(game));
     write("game_skeleton.json", skeletonJson(game));
-    write("daily_puzzle_data.json", puzzlesJson(daily));
-    write("pvp_data.json", puzzlesJson(matches));
+    write("daily_puzzle_data.json", puzzlesJson({&daily, 1}));
+    write("pvp_data.json", puzzlesJson({&matches, 1}));
 }
 
 }  // namespace

@@ -67,10 +67,10 @@ bool Morphology::isInflected(const std::string& word) const {
 }
 
 std::string Morphology::stem(const std::string& word) const {
-    if (const auto found = irregularSingulars_.find(word); found != irregularSingulars_.end()) return found->second;
-    if (const auto singular = detach(word, kMenEnding, nouns_)) return *singular;
     // NEWS is no plural, but beside NEW it looks like one.
     if (word.ends_with('s')) return word.substr(0, word.find_last_not_of('s') + 1);
+    if (const auto found = irregularSingulars_.find(word); found != irregularSingulars_.end()) return found->second;
+    if (const auto singular = detach(word, kMenEnding, nouns_)) return *singular;
     return uninflect(word).value_or(word);
 }
 

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "state/collections/chance.h"
 #include "wheel_order.h"
 
 namespace quorbly {
@@ -32,24 +33,23 @@ Puzzle PuzzleMaker::make(const Order& order, AnswerPicker& picker) {
     for (const Word* word : best.selection.answers) puzzle.answers.push_back(word->text);
     // The coins lie on the longer half of the board.
     if (order.hasCoinLine) puzzle.coinLine = random_.range(order.shape.answers / 2, order.shape.answers);
-    puzzle = adopt(std::move(puzzle), picker);
+    adopt(puzzle, picker);
     puzzle.wheel = arrangeWheel(puzzle, lexicon_, random_);
     return puzzle;
 }
 
-Puzzle PuzzleMaker::adopt(Puzzle puzzle, AnswerPicker& picker) {
+void PuzzleMaker::adopt(Puzzle& puzzle, AnswerPicker& picker) {
     for (const Word* word : holding(lexicon_.spell(puzzle.wheel), puzzle.requiredLetter)) {
         if (std::ranges::count(puzzle.answers, word->text) == 0) puzzle.extras.push_back(word->text);
     }
     std::erase_if(unused_[static_cast<int>(puzzle.wheel.size())],
                   [&](const LetterSet& set) { return std::ranges::is_permutation(set.letters, puzzle.wheel); });
     picker.remember(puzzle);
-    return puzzle;
 }
 
 PuzzleMaker::Draft PuzzleMaker::bestDraft(const Order& order, const AnswerPicker& picker) {
     auto& sets = unused_[order.shape.letters];
-    shuffleItems(sets, random_);
+    Shuffle(random_, sets);
     std::vector<Draft> drafts;
     for (const auto& set : sets) {
         if (auto made = draft(set, order, picker)) drafts.push_back(std::move(*made));

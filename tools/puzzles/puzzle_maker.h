@@ -20,8 +20,8 @@ public:
 
     /// The next puzzle of the run that `picker` serves. Throws when the remaining letter sets cannot fill the order.
     Puzzle make(const Order& order, AnswerPicker& picker);
-    /// The same for a puzzle whose wheel and answers are written by hand: it gains its extra words.
-    Puzzle adopt(Puzzle puzzle, AnswerPicker& picker);
+    /// Takes a puzzle that has its wheel and answers as the next of the run, and gives it its extra words.
+    void adopt(Puzzle& puzzle, AnswerPicker& picker);
 
 private:
     struct LetterSet {

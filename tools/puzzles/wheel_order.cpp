@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "state/collections/chance.h"
+
 namespace quorbly {
 namespace {
 
@@ -35,7 +37,7 @@ std::string arrangeWheel(const Puzzle& puzzle, const Lexicon& lexicon, Random& r
     std::string best;
     int least = std::numeric_limits<int>::max();
     for (int tries = 0; tries < kTries && least > 0; ++tries) {
-        shuffleItems(wheel, random);
+        Shuffle(random, wheel);
         if (const int score = giveaway(wheel, puzzle, lexicon); score < least) {
             least = score;
             best = wheel;
