@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "backend/config.h"
 #include "platform/services/wire/endpoint.h"
 
@@ -20,8 +22,12 @@ public:
     std::unique_ptr<wire::Conversation> open(std::string_view path, wire::Peer& peer) override;
     void tick() override;
 
-    /// Sends a push message to a topic's devices, with the operator's authority.
+    /// Opens the database now. Throws when that fails, so that a server need not start only to refuse everything.
+    void openDatabase();
+
+    // What the process that holds the backend may do, with the operator's authority. Each throws what it refuses.
     void sendPush(const std::string& topic, const std::map<std::string, std::string>& data);
+    void putRecord(std::string_view path, const nlohmann::json& value);
 
 private:
     struct Services;

@@ -18,6 +18,7 @@ HostedConfig withDefaults(HostedConfig config) {
     config.serverAddress = addressOr(config.serverAddress, "");
     config.contentAddress = addressOr(config.contentAddress, config.serverAddress);
     config.dictionaryAddress = addressOr(config.dictionaryAddress, config.serverAddress);
+    config.functionsAddress = addressOr(config.functionsAddress, config.serverAddress + wire::kFunctionsPath);
     return config;
 }
 
@@ -30,15 +31,23 @@ std::string asPathElement(std::string_view text) {
 }  // namespace
 
 HostedServices::HostedServices(HostedConfig config, Http& http, ChannelTransport& channels, KeyValueStore& store,
-                               EncryptedPreferenceStore&)
+                               EncryptedPreferenceStore& secrets)
     : config_(withDefaults(std::move(config))),
       http_(http),
       channels_(channels),
-      remoteSettings_(http, config_.serverAddress + wire::kSettingsPath, store, config_.shippedSettings) {
+      remoteSettings_(http, config_.serverAddress + wire::kSettingsPath, store, config_.shippedSettings),
+      session_(http, config_.serverAddress, secrets),
+      authentication_(session_, secrets),
+      records_(session_),
+      functions_(session_, config_.functionsAddress),
+      push_(session_, channels),
+      gameServer_(channels, config_.serverAddress + wire::kRoomsChannelPath,
+                  {config_.gameServerApiKey, config_.gameServerSecretKey}) {
     remoteSettings_.fetch();
 }
 
 void HostedServices::pump() {
+    push_.pump();
     http_.pump();
     channels_.pump();
 }

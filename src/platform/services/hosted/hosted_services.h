@@ -3,12 +3,15 @@
 
 #include <string>
 
+#include "platform/services/hosted/authentication.h"
+#include "platform/services/hosted/cloud_functions.h"
+#include "platform/services/hosted/game_server.h"
+#include "platform/services/hosted/push_messages.h"
+#include "platform/services/hosted/record_database.h"
 #include "platform/services/hosted/remote_settings.h"
 #include "platform/services/transport/channel.h"
 
 namespace quorbly {
-
-class EncryptedPreferenceStore;
 
 /// Addresses are a scheme, a host and a port. One that is left empty is the server's.
 struct HostedConfig {
@@ -33,6 +36,11 @@ public:
 
     [[nodiscard]] Http& http() { return http_; }
     [[nodiscard]] RemoteSettings& remoteSettings() { return remoteSettings_; }
+    [[nodiscard]] Authentication& authentication() { return authentication_; }
+    [[nodiscard]] RecordDatabase& records() { return records_; }
+    [[nodiscard]] CloudFunctions& functions() { return functions_; }
+    [[nodiscard]] PushMessages& push() { return push_; }
+    [[nodiscard]] GameServer& gameServer() { return gameServer_; }
 
     /// The content server's base address, without a final slash.
     [[nodiscard]] const std::string& contentAddress() const { return config_.contentAddress; }
@@ -46,6 +54,12 @@ private:
     Http& http_;
     ChannelTransport& channels_;
     RemoteSettings remoteSettings_;
+    DeviceSession session_;
+    Authentication authentication_;
+    RecordDatabase records_;
+    CloudFunctions functions_;
+    PushMessages push_;
+    GameServer gameServer_;
 };
 
 }  // namespace quorbly

@@ -8,7 +8,6 @@ namespace quorbly::wire {
 inline constexpr char kContentPath[] = "/orvex/qy/r4/an/";
 inline constexpr char kDictionaryPath[] = "/v4/word.json/";
 inline constexpr char kSettingsPath[] = "/v1/settings";
-inline constexpr char kTimePath[] = "/v1/time";
 inline constexpr char kDevicesPath[] = "/v1/devices";
 inline constexpr char kSignInPath[] = "/v1/account/sign-in";
 inline constexpr char kSignOutPath[] = "/v1/account/sign-out";

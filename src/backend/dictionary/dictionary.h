@@ -1,0 +1,19 @@
+// Definitions from WordNet's files, which are searched on disk: nothing is loaded or kept.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace quorbly::backend {
+
+struct Definition {
+    std::string word;  ///< The base form that is defined.
+    std::string partOfSpeech;
+    std::string text;
+};
+
+/// The commonest senses of a word, or of the words that it is an inflection of, commonest first.
+std::vector<Definition> define(const std::filesystem::path& folder, std::string word);
+
+}  // namespace quorbly::backend

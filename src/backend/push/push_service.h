@@ -1,0 +1,37 @@
+// Push messages by topic. A device gets each message of its topics once: at once, or when it next connects.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "backend/access/identities.h"
+#include "backend/config.h"
+#include "platform/services/wire/endpoint.h"
+
+namespace quorbly::backend {
+
+class PushService {
+public:
+    PushService(const Config& config, Database& database, Identities& identities)
+        : config_(config), database_(database), identities_(identities) {}
+
+    /// The client sends {"credential", "subscribe": topic}. It is told {"token"}, then a {"data"} for each message; or
+    /// else {"status", "error"}, and the connection ends.
+    std::unique_ptr<wire::Conversation> open(wire::Peer& peer);
+    void send(const std::string& topic, const std::map<std::string, std::string>& data);
+
+private:
+    class Subscriber;
+
+    void subscribe(const std::string& device, const std::string& topic);
+    void deliverNew(const std::string& device, const std::string& topic, wire::Peer& peer);
+
+    const Config& config_;
+    Database& database_;
+    Identities& identities_;
+    std::set<Subscriber*> subscribers_;
+};
+
+}  // namespace quorbly::backend

@@ -1,0 +1,49 @@
+#include "backend/rooms/matchmaker.h"
+
+#include "platform/services/wire/json_text.h"
+
+namespace quorbly::backend {
+namespace {
+
+constexpr std::chrono::seconds kHostTime{2};
+constexpr std::chrono::seconds kLongestWait{4};
+
+}  // namespace
+
+void Matchmaker::search(const std::string& user, int minUsers, int maxUsers) {
+    require(std::ranges::count(searches_, user, &Search::user) == 0, wire::RoomResult::BadRequest, "already searching");
+    if (expectedHost_ == user) expectedHost_.clear();
+    searches_.push_back({user, minUsers, maxUsers, config_.now() + kLongestWait});
+    serve();
+}
+
+void Matchmaker::release(const std::string& user) {
+    std::erase_if(searches_, [&](const Search& search) { return search.user == user; });
+    if (expectedHost_ == user) expectedHost_.clear();
+    serve();
+}
+
+void Matchmaker::serve() {
+    while (!searches_.empty() && tryAnswer(searches_.front())) searches_.pop_front();
+}
+
+bool Matchmaker::tryAnswer(const Search& search) {
+    wire::Json answer = {{"op", wire::op::kFindByUsers}, {"result", wire::RoomResult::Success}};
+    try {
+        answer["rooms"] = directory_.offer(search.user, [&](const wire::RoomInfo& room) {
+            return std::ssize(room.users) >= search.minUsers && std::ssize(room.users) <= search.maxUsers;
+        });
+        if (answer["rooms"].empty()) {
+            const Time now = config_.now();
+            if (!expectedHost_.empty() && now < hostDeadline_ && now < search.deadline) return false;
+            expectedHost_ = search.user;
+            hostDeadline_ = now + kHostTime;
+        }
+    } catch (const RoomRefusal& refusal) {
+        answer = refusal.answerTo(wire::op::kFindByUsers);
+    }
+    directory_.tell(search.user, wire::encode(answer));
+    return true;
+}
+
+}  // namespace quorbly::backend

@@ -1,0 +1,42 @@
+// Searches for a room by its number of users.
+//
+// A player who finds no room makes one. Two who search at the same moment would both find none and never meet, so
+// after an empty answer the next searches wait, briefly, until that player sits in its room.
+#pragma once
+
+#include <deque>
+#include <string>
+
+#include "backend/rooms/room_directory.h"
+
+namespace quorbly::backend {
+
+class Matchmaker {
+public:
+    Matchmaker(const Config& config, RoomDirectory& directory) : config_(config), directory_(directory) {}
+
+    /// Answers the user now, or from a later `serve`.
+    void search(const std::string& user, int minUsers, int maxUsers);
+    /// The user has joined a room or gone, so it neither searches nor is about to host.
+    void release(const std::string& user);
+    void serve();
+
+private:
+    struct Search {
+        std::string user;
+        int minUsers;
+        int maxUsers;
+        Time deadline;
+    };
+
+    /// False when the search has to wait.
+    bool tryAnswer(const Search& search);
+
+    const Config& config_;
+    RoomDirectory& directory_;
+    std::deque<Search> searches_;
+    std::string expectedHost_;
+    Time hostDeadline_{};
+};
+
+}  // namespace quorbly::backend

@@ -1,0 +1,190 @@
+#include "backend/rooms/room_directory.h"
+
+#include <fmt/format.h>
+
+#include "backend/access/secrets.h"
+#include "platform/services/wire/json_text.h"
+
+namespace quorbly::backend {
+namespace {
+
+using namespace std::chrono_literals;
+using wire::RoomInfo;
+using enum wire::RoomResult;
+
+constexpr std::size_t kMaxRooms = 10'000;
+constexpr std::size_t kMaxRoomsPerUser = 4;
+constexpr int kMaxUsersPerRoom = 8;
+constexpr std::size_t kMaxOffers = 10;
+constexpr std::size_t kMaxChatBytes = 1024;
+constexpr std::size_t kMadeUpNameBytes = 4;
+constexpr Time::duration kSeatHold = 5s;
+
+}  // namespace
+
+std::string RoomDirectory::connect(std::string name, wire::Peer& peer) {
+    checkName(name);
+    require(!users_.contains(name), NameTaken, "that user is already connected");
+    while (name.empty() || users_.contains(name)) name = "Guest_" + randomHex(kMadeUpNameBytes);
+    users_.emplace(name, User{&peer});
+    return name;
+}
+
+void RoomDirectory::disconnect(const std::string& user) {
+    const auto gone = users_.extract(user);
+    for (const std::string& id : gone.mapped().rooms) {
+        if (!rooms_.contains(id)) continue;
+        unsubscribe(user, id);
+        leave(user, id);
+    }
+}
+
+void RoomDirectory::tell(const std::string& user, std::string message) {
+    if (const auto found = users_.find(user); found != users_.end()) found->second.peer->deliver(std::move(message));
+}
+
+std::vector<RoomInfo> RoomDirectory::offer(const std::string& user, const Filter& wanted) {
+    const Time now = config_.now();
+    std::vector<RoomInfo> offers;
+    for (const std::string& id : users_.at(user).rooms) {
+        if (rooms_.contains(id)) roomAt(id).heldSeats.erase(user);
+    }
+    for (auto& [id, room] : rooms_) {
+        if (room.wasFull || !wanted(room.info) || room.joinedBy(user) || !room.hasSeatFor(user, now)) continue;
+        if (offers.empty()) {
+            link(user, id);
+            room.heldSeats[user] = now + kSeatHold;
+        }
+        offers.push_back(room.info);
+        if (offers.size() == kMaxOffers) break;
+    }
+    return offers;
+}
+
+RoomInfo RoomDirectory::create(const std::string& user, RoomInfo info, Time::duration cleanUp) {
+    checkName(info.name);
+    checkName(info.owner);
+    checkProperties(info.properties);
+    require(info.maxUsers >= 1 && info.maxUsers <= kMaxUsersPerRoom, BadRequest, "no room is of that size");
+    require(rooms_.size() < kMaxRooms, Full, "the server has too many rooms");
+    info.id = fmt::format("{:012}", ++roomsMade_);
+    if (info.owner.empty()) info.owner = user;
+    link(user, info.id);
+    rooms_.emplace(info.id, Room{.info = info, .creator = user, .cleanUp = cleanUp});
+    return info;
+}
+
+RoomInfo RoomDirectory::update(const std::string& user, const std::string& id, const wire::RoomProperties& changes,
+                               const std::vector<std::string>& removals) {
+    Room& room = roomAt(id);
+    require(belongsTo(user, room), Unauthorized, "only a room's users change it");
+    wire::RoomProperties properties = changes;
+    properties.insert(room.info.properties.begin(), room.info.properties.end());
+    for (const std::string& key : removals) properties.erase(key);
+    checkProperties(properties);
+    room.info.properties = std::move(properties);
+    announce(room, wire::op::kPropertiesChanged, user);
+    return room.info;
+}
+
+RoomInfo RoomDirectory::subscribe(const std::string& user, const std::string& id) {
+    Room& room = roomAt(id);
+    require(belongsTo(user, room) || room.hasSeatFor(user, config_.now()), Full, "the room is full");
+    link(user, id);
+    room.subscribers.insert(user);
+    return room.info;
+}
+
+RoomInfo RoomDirectory::unsubscribe(const std::string& user, const std::string& id) {
+    Room& room = roomAt(id);
+    room.subscribers.erase(user);
+    return room.info;
+}
+
+RoomInfo RoomDirectory::join(const std::string& user, const std::string& id) {
+    Room& room = roomAt(id);
+    if (room.joinedBy(user)) return room.info;
+    require(room.hasSeatFor(user, config_.now()), Full, "the room is full");
+    link(user, id);
+    room.heldSeats.erase(user);
+    if (room.creator == user) room.creator.clear();
+    room.info.users.push_back(user);
+    room.wasFull |= std::ssize(room.info.users) == room.info.maxUsers;
+    expiries_.erase(id);
+    announce(room, wire::op::kUserJoined, user);
+    return room.info;
+}
+
+RoomInfo RoomDirectory::leave(const std::string& user, const std::string& id) {
+    Room& room = roomAt(id);
+    room.heldSeats.erase(user);
+    if (room.creator == user) room.creator.clear();
+    if (std::erase(room.info.users, user) > 0) announce(room, wire::op::kUserLeft, user);
+    if (room.abandoned()) expiries_.emplace(id, config_.now() + room.cleanUp);
+    RoomInfo info = room.info;
+    removeExpiredRooms();
+    return info;
+}
+
+RoomInfo RoomDirectory::destroy(const std::string& user, const std::string& id) {
+    Room& room = roomAt(id);
+    require(room.joinedBy(user) || room.creator == user, Unauthorized, "only a room's users delete it");
+    // To those who stay, deleting the room is a way of walking out.
+    if (std::erase(room.info.users, user) > 0) announce(room, wire::op::kUserLeft, user);
+    announce(room, wire::op::kRoomDestroyed, user);
+    expiries_.erase(id);
+    return std::move(rooms_.extract(id).mapped().info);
+}
+
+RoomInfo RoomDirectory::describe(const std::string& user, const std::string& id) {
+    const Room& room = roomAt(id);
+    require(belongsTo(user, room) || room.subscribers.contains(user), Unauthorized, "not a user of that room");
+    return room.info;
+}
+
+void RoomDirectory::chat(const std::string& user, const std::string& to, const std::string& text) {
+    require(text.size() <= kMaxChatBytes, BadRequest, "the message is too long");
+    const bool together = std::ranges::any_of(users_.at(user).rooms, [&](const std::string& id) {
+        const auto room = rooms_.find(id);
+        return room != rooms_.end() && room->second.joinedBy(user) && room->second.joinedBy(to);
+    });
+    require(together, Unauthorized, "private chat goes only between the users of one room");
+    tell(to, wire::encode({{"op", wire::op::kChatReceived}, {"user", user}, {"text", text}}));
+}
+
+void RoomDirectory::removeExpiredRooms() {
+    std::erase_if(expiries_, [&](const auto& expiry) {
+        const bool due = expiry.second <= config_.now();
+        if (due) rooms_.erase(expiry.first);
+        return due;
+    });
+}
+
+Room& RoomDirectory::roomAt(const std::string& id) {
+    const auto found = rooms_.find(id);
+    require(found != rooms_.end(), NotFound, "no such room");
+    return found->second;
+}
+
+bool RoomDirectory::belongsTo(const std::string& user, const Room& room) const {
+    return room.joinedBy(user) || room.creator == user || room.holdsSeat(user, config_.now());
+}
+
+void RoomDirectory::link(const std::string& user, const std::string& id) {
+    std::set<std::string>& rooms = users_.at(user).rooms;
+    std::erase_if(rooms, [&](const std::string& each) {
+        const auto found = rooms_.find(each);
+        if (found == rooms_.end()) return true;
+        const Room& room = found->second;
+        return !belongsTo(user, room) && !room.subscribers.contains(user) && !room.heldSeats.contains(user);
+    });
+    require(rooms.contains(id) || rooms.size() < kMaxRoomsPerUser, Full, "the user is in too many rooms");
+    rooms.insert(id);
+}
+
+void RoomDirectory::announce(const Room& room, const char* notice, const std::string& user) {
+    const std::string message = wire::encode({{"op", notice}, {"room", room.info}, {"user", user}});
+    for (const std::string& listener : room.audience()) tell(listener, message);
+}
+
+}  // namespace quorbly::backend

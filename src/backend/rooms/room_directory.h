@@ -1,0 +1,58 @@
+// The connected users and their rooms: who may do what, and who is told.
+#pragma once
+
+#include <functional>
+#include <unordered_map>
+#include <vector>
+
+#include "backend/rooms/room.h"
+#include "platform/services/wire/endpoint.h"
+
+namespace quorbly::backend {
+
+/// `user` is always the name of a connected user. An operation on a room returns the room as it then is.
+class RoomDirectory {
+public:
+    using Filter = std::function<bool(const wire::RoomInfo&)>;
+
+    explicit RoomDirectory(const Config& config) : config_(config) {}
+
+    /// The user's name, which is made up when `name` is empty.
+    std::string connect(std::string name, wire::Peer& peer);
+    void disconnect(const std::string& user);
+    void tell(const std::string& user, std::string message);
+
+    /// The oldest wanted rooms that have a seat for the user. The first one's seat is held for a few seconds.
+    std::vector<wire::RoomInfo> offer(const std::string& user, const Filter& wanted);
+    wire::RoomInfo create(const std::string& user, wire::RoomInfo info, Time::duration cleanUp);
+    wire::RoomInfo update(const std::string& user, const std::string& id, const wire::RoomProperties& changes,
+                          const std::vector<std::string>& removals);
+    wire::RoomInfo subscribe(const std::string& user, const std::string& id);
+    wire::RoomInfo unsubscribe(const std::string& user, const std::string& id);
+    wire::RoomInfo join(const std::string& user, const std::string& id);
+    wire::RoomInfo leave(const std::string& user, const std::string& id);
+    wire::RoomInfo destroy(const std::string& user, const std::string& id);
+    wire::RoomInfo describe(const std::string& user, const std::string& id);
+    void chat(const std::string& user, const std::string& to, const std::string& text);
+
+    void removeExpiredRooms();
+
+private:
+    struct User {
+        wire::Peer* peer;
+        std::set<std::string> rooms;  ///< Every room that knows the user's name, and some that no longer do.
+    };
+
+    Room& roomAt(const std::string& id);
+    [[nodiscard]] bool belongsTo(const std::string& user, const Room& room) const;
+    void link(const std::string& user, const std::string& id);
+    void announce(const Room& room, const char* notice, const std::string& user);
+
+    const Config& config_;
+    std::unordered_map<std::string, User> users_;
+    std::map<std::string, Room> rooms_;  ///< Ids sort by age.
+    std::map<std::string, Time> expiries_;
+    std::uint64_t roomsMade_ = 0;
+};
+
+}  // namespace quorbly::backend

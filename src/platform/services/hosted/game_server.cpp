@@ -1,0 +1,190 @@
+#include "platform/services/hosted/game_server.h"
+
+#include "platform/services/wire/json_text.h"
+
+namespace quorbly {
+namespace {
+
+using wire::Json;
+using Listener = GameServerListener;
+namespace op = wire::op;
+
+constexpr std::pair<std::string_view, void (Listener::*)(RoomResult, const RoomInfo&)> kRoomAnswers[] = {
+    {op::kCreate, &Listener::onCreateRoomDone},       {op::kUpdate, &Listener::onUpdatePropertyDone},
+    {op::kSubscribe, &Listener::onSubscribeRoomDone}, {op::kUnsubscribe, &Listener::onUnSubscribeRoomDone},
+    {op::kJoin, &Listener::onJoinRoomDone},           {op::kLeave, &Listener::onLeaveRoomDone},
+    {op::kDelete, &Listener::onDeleteRoomDone},       {op::kInfo, &Listener::onGetLiveRoomInfoDone},
+};
+
+constexpr std::pair<std::string_view, void (Listener::*)(const RoomInfo&, const std::string&)> kRoomNotices[] = {
+    {op::kUserJoined, &Listener::onUserJoinedRoom},
+    {op::kUserLeft, &Listener::onUserLeftRoom},
+    {op::kPropertiesChanged, &Listener::onUserChangeRoomProperty},
+    {op::kRoomDestroyed, &Listener::onRoomDestroyed},
+};
+
+/// The listener's call for a message; empty when there is none.
+std::function<void(Listener&)> callFor(std::string_view name, RoomResult result, const Json& message) {
+    const auto room = message.value("room", RoomInfo{});
+    const std::string user = wire::textAt(message, "user");
+    for (const auto& entry : kRoomAnswers) {
+        if (name == entry.first) return [=](Listener& to) { (to.*entry.second)(result, room); };
+    }
+    for (const auto& entry : kRoomNotices) {
+        if (name == entry.first) return [=](Listener& to) { (to.*entry.second)(room, user); };
+    }
+    if (name == op::kFindByUsers || name == op::kFindByProperties) {
+        const auto rooms = message.value("rooms", std::vector<RoomInfo>{});
+        return [=](Listener& to) { to.onGetMatchedRoomsDone(result, rooms); };
+    }
+    if (name == op::kChat) return [=](Listener& to) { to.onSendPrivateChatDone(result); };
+    if (name == op::kChatReceived) {
+        return [user, text = wire::textAt(message, "text")](Listener& to) { to.onPrivateChatReceived(user, text); };
+    }
+    return {};
+}
+
+std::optional<UtcTime> timeOf(const Json& message) {
+    constexpr std::int64_t kLatestMs = UtcTime::max().time_since_epoch().count() / 1000;
+    const auto found = message.find("unixMs");
+    if (found == message.end() || !found->is_number_unsigned()) return std::nullopt;
+    if (found->get<std::uint64_t>() > kLatestMs) return std::nullopt;
+    return UtcTime{std::chrono::milliseconds(found->get<std::int64_t>())};
+}
+
+}  // namespace
+
+void GameServer::setListener(GameServerListener* listener) {
+    if (listener_.get() != listener) notices_.clear();
+    listener_ = listener;
+}
+
+void GameServer::dispatch() {
+    timeAnswers_.deliver();
+    for (std::size_t left = notices_.size(); left > 0 && !notices_.empty(); --left) {
+        const Notice notice = std::move(notices_.front());
+        notices_.pop_front();
+        if (listener_) notice(*listener_);
+    }
+}
+
+void GameServer::connect(const std::string& userName) {
+    close();
+    notices_.clear();
+    auto onClosed = [this](const std::string&) { onConnectAnswer(RoomResult::ConnectionLost, {}); };
+    channel_ = channels_.open(url_, {{*this, [this](const std::string& text) { onMessage(text); }}, {*this, onClosed}});
+    request(op::kConnect, {{"user", userName}, {"apiKey", account_.apiKey}, {"secretKey", account_.secretKey}});
+}
+
+void GameServer::disconnect() {
+    notices_.clear();
+    close();
+    queue([](Listener& to) { to.onDisconnectDone(); });
+}
+
+void GameServer::getRoomsInRange(int minUsers, int maxUsers) {
+    request(op::kFindByUsers, {{"min", minUsers}, {"max", maxUsers}});
+}
+
+void GameServer::getRoomsWithProperties(const RoomProperties& properties) {
+    request(op::kFindByProperties, {{"properties", properties}});
+}
+
+void GameServer::createRoom(const std::string& name, const std::string& owner, int maxUsers,
+                            const RoomProperties& properties, std::chrono::seconds cleanUp) {
+    request(op::kCreate, {{"name", name},
+                          {"owner", owner},
+                          {"maxUsers", maxUsers},
+                          {"properties", properties},
+                          {"cleanUpSeconds", cleanUp.count()}});
+}
+
+void GameServer::updateRoomProperties(const std::string& roomId, const RoomProperties& properties,
+                                      const std::vector<std::string>& remove) {
+    request(op::kUpdate, {{"id", roomId}, {"properties", properties}, {"remove", remove}});
+}
+
+void GameServer::subscribeRoom(const std::string& roomId) {
+    request(op::kSubscribe, {{"id", roomId}});
+}
+
+void GameServer::unsubscribeRoom(const std::string& roomId) {
+    request(op::kUnsubscribe, {{"id", roomId}});
+}
+
+void GameServer::joinRoom(const std::string& roomId) {
+    request(op::kJoin, {{"id", roomId}});
+}
+
+void GameServer::leaveRoom(const std::string& roomId) {
+    request(op::kLeave, {{"id", roomId}});
+}
+
+void GameServer::deleteRoom(const std::string& roomId) {
+    request(op::kDelete, {{"id", roomId}});
+}
+
+void GameServer::getLiveRoomInfo(const std::string& roomId) {
+    request(op::kInfo, {{"id", roomId}});
+}
+
+void GameServer::sendPrivateChat(const std::string& user, const std::string& text) {
+    request(op::kChat, {{"to", user}, {"text", text}});
+}
+
+void GameServer::getServerTime(Callback<std::optional<UtcTime>> onTime) {
+    timeRequests_.push_back(std::move(onTime));
+    request(op::kTime, Json::object());
+}
+
+void GameServer::request(const char* op, Json fields) {
+    if (!channel_) return route({{"op", op}, {"result", RoomResult::NotConnected}});
+    fields["op"] = op;
+    channel_->send(wire::encode(fields));
+}
+
+void GameServer::onMessage(const std::string& text) {
+    try {
+        route(wire::decodeObject(text));
+    } catch (const Json::exception&) {
+        // An answer that cannot be read would leave its request waiting for ever.
+        onConnectAnswer(RoomResult::ConnectionLost, {});
+    }
+}
+
+void GameServer::route(const Json& message) {
+    const auto name = message.at("op").get<std::string>();
+    const RoomResult result = message.value("result", RoomResult::Success);
+    if (name == op::kConnect) return onConnectAnswer(result, message);
+    if (name == op::kTime) return answerTime(timeOf(message));
+    if (Notice notice = callFor(name, result, message)) queue(std::move(notice));
+}
+
+void GameServer::onConnectAnswer(RoomResult result, const Json& message) {
+    connected_ = result == RoomResult::Success;
+    if (connected_) {
+        message.at("user").get_to(userName_);
+        message.at("session").get_to(sessionId_);
+    } else {
+        close();
+    }
+    queue([result](Listener& to) { to.onConnectDone(result); });
+}
+
+void GameServer::answerTime(std::optional<UtcTime> time) {
+    if (timeRequests_.empty()) return;
+    timeAnswers_.post([onTime = std::move(timeRequests_.front()), time] { onTime(time); });
+    timeRequests_.pop_front();
+}
+
+void GameServer::close() {
+    channel_.reset();
+    connected_ = false;
+    while (!timeRequests_.empty()) answerTime(std::nullopt);
+}
+
+void GameServer::queue(Notice notice) {
+    if (listener_) notices_.push_back(std::move(notice));
+}
+
+}  // namespace quorbly

@@ -1,0 +1,88 @@
+// The client of the real-time game server: rooms, matchmaking, private chat and the server's time.
+#pragma once
+
+#include <chrono>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "platform/engine/core/clock.h"
+#include "platform/services/hosted/game_server_listener.h"
+#include "platform/services/transport/channel.h"
+#include "platform/services/transport/mailbox.h"
+
+namespace quorbly {
+
+/// Answers and notices wait in a queue until `dispatch`. A request made with no connection is answered `NotConnected`.
+class GameServer : public Tracked {
+public:
+    struct Account {
+        std::string apiKey;
+        std::string secretKey;
+    };
+
+    GameServer(ChannelTransport& channels, std::string url, Account account)
+        : channels_(channels), url_(std::move(url)), account_(std::move(account)) {}
+
+    /// Null unregisters. What was queued for another listener is dropped.
+    void setListener(GameServerListener* listener);
+    /// Calls the listener with what has arrived. The match calls it once a frame.
+    void dispatch();
+
+    /// Replaces any earlier connection. The server gives a user with an empty name a unique one.
+    void connect(const std::string& userName);
+    /// Leaves every room. What was already sent still goes out; what was not yet dispatched is dropped.
+    void disconnect();
+    [[nodiscard]] bool connected() const { return connected_; }
+    /// As the server gave them at the last successful connection.
+    [[nodiscard]] const std::string& userName() const { return userName_; }
+    [[nodiscard]] const std::string& sessionId() const { return sessionId_; }
+
+    /// Both searches answer only rooms with a free seat, and hold the first room's seat for this user for a few
+    /// seconds. Of users who search by count at the same moment, one is told to host and the next gets that room.
+    void getRoomsInRange(int minUsers, int maxUsers);
+    void getRoomsWithProperties(const RoomProperties& properties);
+    /// The room goes `cleanUp` after the last user has left it.
+    void createRoom(const std::string& name, const std::string& owner, int maxUsers, const RoomProperties& properties,
+                    std::chrono::seconds cleanUp = {});
+    void updateRoomProperties(const std::string& roomId, const RoomProperties& properties,
+                              const std::vector<std::string>& remove = {});
+    void subscribeRoom(const std::string& roomId);
+    void unsubscribeRoom(const std::string& roomId);
+    void joinRoom(const std::string& roomId);
+    void leaveRoom(const std::string& roomId);
+    void deleteRoom(const std::string& roomId);
+    void getLiveRoomInfo(const std::string& roomId);
+    void sendPrivateChat(const std::string& user, const std::string& text);
+
+    /// Answers from `dispatch`, in the order asked; with nothing when there is no connection.
+    void getServerTime(Callback<std::optional<UtcTime>> onTime);
+
+private:
+    using Notice = std::function<void(GameServerListener&)>;
+
+    void request(const char* op, nlohmann::json fields);
+    void onMessage(const std::string& text);
+    void route(const nlohmann::json& message);
+    void onConnectAnswer(RoomResult result, const nlohmann::json& message);
+    void answerTime(std::optional<UtcTime> time);
+    void close();
+    void queue(Notice notice);
+
+    ChannelTransport& channels_;
+    std::string url_;
+    Account account_;
+    std::unique_ptr<Channel> channel_;
+    Ref<GameServerListener> listener_;
+    std::deque<Notice> notices_;
+    std::deque<Callback<std::optional<UtcTime>>> timeRequests_;
+    Mailbox timeAnswers_;
+    bool connected_ = false;
+    std::string userName_;
+    std::string sessionId_;
+};
+
+}  // namespace quorbly

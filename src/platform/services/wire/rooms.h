@@ -1,0 +1,74 @@
+// The messages of the game server. Each is a JSON object whose "op" names it; a request is answered by one message of
+// the same "op" with a "result".
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace quorbly::wire {
+
+enum class RoomResult {
+    Success = 0,
+    Unauthorized = 1,
+    NotFound = 2,
+    NameTaken = 3,
+    BadRequest = 4,
+    NotConnected = 5,
+    Full = 6,
+    ConnectionLost = 9,  ///< The server could not be reached, or the connection broke.
+};
+
+using RoomProperties = std::map<std::string, std::string>;
+
+struct RoomInfo {
+    std::string id;
+    std::string name;
+    std::string owner;
+    int maxUsers = 0;
+    std::vector<std::string> users;  ///< In the order in which they joined.
+    RoomProperties properties;
+};
+
+template <class Json>
+void to_json(Json& json, const RoomInfo& room) {
+    json = {{"id", room.id},       {"name", room.name},         {"owner", room.owner},
+            {"users", room.users}, {"maxUsers", room.maxUsers}, {"properties", room.properties}};
+}
+
+template <class Json>
+void from_json(const Json& json, RoomInfo& room) {
+    json.at("id").get_to(room.id);
+    json.at("name").get_to(room.name);
+    json.at("owner").get_to(room.owner);
+    json.at("maxUsers").get_to(room.maxUsers);
+    json.at("users").get_to(room.users);
+    json.at("properties").get_to(room.properties);
+}
+
+namespace op {
+
+// Requests, with their fields and, after the arrow, those of a successful answer.
+inline constexpr char kConnect[] = "connect";                    // user, apiKey, secretKey -> user, session
+inline constexpr char kTime[] = "time";                          // -> unixMs
+inline constexpr char kFindByUsers[] = "findByUsers";            // min, max -> rooms
+inline constexpr char kFindByProperties[] = "findByProperties";  // properties -> rooms
+inline constexpr char kCreate[] = "create";            // name, owner, maxUsers, properties, cleanUpSeconds -> room
+inline constexpr char kUpdate[] = "update";            // id, properties, remove -> room
+inline constexpr char kSubscribe[] = "subscribe";      // id -> room
+inline constexpr char kUnsubscribe[] = "unsubscribe";  // id -> room
+inline constexpr char kJoin[] = "join";                // id -> room
+inline constexpr char kLeave[] = "leave";              // id -> room
+inline constexpr char kDelete[] = "delete";            // id -> room
+inline constexpr char kInfo[] = "info";                // id -> room
+inline constexpr char kChat[] = "chat";                // to, text
+
+// Notices.
+inline constexpr char kUserJoined[] = "userJoined";                // room, user
+inline constexpr char kUserLeft[] = "userLeft";                    // room, user
+inline constexpr char kPropertiesChanged[] = "propertiesChanged";  // room, user
+inline constexpr char kRoomDestroyed[] = "roomDestroyed";          // room, user
+inline constexpr char kChatReceived[] = "chatReceived";            // user, text
+
+}  // namespace op
+}  // namespace quorbly::wire
