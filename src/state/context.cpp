@@ -1,17 +1,21 @@
 #include "state/context.h"
 
+#include "platform/engine/engine.h"
+
 namespace quorbly {
 
-Context::Context(Engine& engine, Log& log, const Clock& clock, Random& random, Services& services)
+Context::Context(Engine& engine, Services& services)
     : engine(engine),
-      log(log),
-      clock(clock),
-      random(random),
+      log(engine.log()),
+      clock(engine.clock()),
+      random(engine.random()),
       services(services),
       settings(services.settings),
       consts(settings),
       prefs(services.encryptedStore, services.plainStore, consts, settings, log),
       internet(services.device),
-      analytics(services.engineAnalytics, services.hostedAnalytics, log) {}
+      analytics(services.engineAnalytics, services.hostedAnalytics, log) {
+    engine.provide(*this);
+}
 
 }  // namespace quorbly

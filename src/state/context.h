@@ -9,6 +9,7 @@
 #include "state/constants/common_const.h"
 #include "state/constants/const.h"
 #include "state/constants/remote_var.h"
+#include "state/content/content_set.h"
 #include "state/device/analytics_script.h"
 #include "state/device/kx_internet.h"
 #include "state/game_events.h"
@@ -19,7 +20,8 @@ namespace quorbly {
 class Engine;
 
 struct Context {
-    Context(Engine& engine, Log& log, const Clock& clock, Random& random, Services& services);
+    /// Provides itself to the engine's components.
+    Context(Engine& engine, Services& services);
 
     Engine& engine;
     Log& log;
@@ -34,6 +36,7 @@ struct Context {
     GameEvents events;
     KxInternet internet;
     AnalyticsScript analytics;
+    ContentSet content{*this};
 };
 
 }  // namespace quorbly

@@ -8,7 +8,10 @@ namespace quorbly {
 class AnalyticsBackend;
 class Device;
 class EncryptedPreferenceStore;
+class HostedServices;
+class Http;
 class KeyValueStore;
+class RemoteSettings;
 struct Settings;
 
 struct Services {
@@ -20,6 +23,9 @@ struct Services {
     AnalyticsBackend& hostedAnalytics;
     /// Holds downloaded content and caches, and nothing else: a data wipe deletes it.
     std::filesystem::path persistentFolder;
+    HostedServices& hosted;
+    RemoteSettings& remoteSettings;
+    Http& http;
 };
 
 }  // namespace quorbly

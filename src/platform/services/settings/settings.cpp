@@ -19,6 +19,8 @@ std::map<std::string, std::string*> fieldsOf(Settings& settings) {
         {"/cloudFunctions", &settings.cloudFunctions},
         {"/dictionaryServer", &settings.dictionaryServer},
         {"/dictionaryKey", &settings.dictionaryKey},
+        {"/gameServerApiKey", &settings.gameServerApiKey},
+        {"/gameServerSecretKey", &settings.gameServerSecretKey},
         {"/storeHost", &settings.storeHost},
         {"/packageId", &settings.packageId},
         {"/supportEmail", &settings.supportEmail},

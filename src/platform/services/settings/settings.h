@@ -36,6 +36,8 @@ struct Settings {
     std::string cloudFunctions;    ///< Empty for `server`.
     std::string dictionaryServer;  ///< Empty for `server`.
     std::string dictionaryKey;
+    std::string gameServerApiKey;
+    std::string gameServerSecretKey;
 
     std::string storeHost;
     std::string packageId;
