@@ -1,5 +1,7 @@
 #include "connection/backend_connection.h"
 
+#include "platform/desktop/network/curl_http.h"
+#include "platform/desktop/network/web_socket_channels.h"
 #include "platform/engine/core/files.h"
 #include "platform/services/transport/in_process.h"
 #include "platform/services/wire/routes.h"
@@ -10,14 +12,17 @@ namespace {
 constexpr char kShippedSettings[] = "server/remote_settings.json";
 
 std::unique_ptr<backend::Backend> ownBackend(const BackendConnection::Options& options, const Clock& clock) {
-    if (options.shared) return nullptr;
+    if (options.shared || !options.server.empty()) return nullptr;
     backend::Config config = embeddedBackendConfig(options.assets, clock);
     config.databaseFile = options.databaseFile;
     return std::make_unique<backend::Backend>(std::move(config));
 }
 
 Network networkTo(backend::Backend* embedded, const Clock& clock) {
-    return {std::make_unique<InProcessHttp>(*embedded), std::make_unique<InProcessChannels>(*embedded), clock};
+    auto outside = std::make_unique<CurlHttp>();
+    if (!embedded) return {std::move(outside), std::make_unique<WebSocketChannels>(), clock};
+    return {std::make_unique<InProcessHttp>(*embedded, std::move(outside)),
+            std::make_unique<InProcessChannels>(*embedded), clock};
 }
 
 }  // namespace

@@ -1,0 +1,74 @@
+// The backend as a program: content, records, push messages and rooms, over HTTP and WebSocket.
+#include <cstdio>
+#include <cstdlib>
+
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+#include <sys/resource.h>
+
+#include "backend/backend.h"
+#include "backend/server/server.h"
+#include "platform/desktop/system/folders.h"
+
+namespace {
+
+using namespace quorbly;
+
+/// Secrets come from the environment, because every user of a machine can read a command line.
+std::string secret(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+/// Each player holds two connections, and the usual soft limit is a thousand descriptors.
+void allowManyConnections() {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return;
+    limit.rlim_cur = limit.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &limit);
+}
+
+void report(const std::string& problem) {
+    fmt::print(stderr, "quorbly-server: {}\n", problem);
+}
+
+void serve(backend::Config config, backend::ServerOptions options) {
+    allowManyConnections();
+    backend::Backend services(std::move(config));
+    services.openDatabase();
+    backend::Server server(services, std::move(options));
+    server.stopOnSignals();
+    fmt::print("Listening on {}\n", server.address());
+    std::fflush(stdout);
+    server.run();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+    backend::ServerOptions options;
+    backend::Config config{.contentFolder = assetFolder() / "GameData",
+                           .settingsFile = assetFolder() / "server/remote_settings.json",
+                           .operatorToken = secret("QUORBLY_OPERATOR_TOKEN"),
+                           .dictionaryKey = secret("QUORBLY_DICTIONARY_KEY"),
+                           .gameServerApiKey = secret("QUORBLY_GAME_API_KEY"),
+                           .gameServerSecretKey = secret("QUORBLY_GAME_SECRET_KEY"),
+                           .logError = report};
+    std::filesystem::path dataFolder;
+
+    CLI::App arguments("The Quorbly server");
+    arguments.add_option("--listen", options.listen, "HOST:PORT; port 0 picks a free one")->capture_default_str();
+    arguments.add_option("--data-dir", dataFolder, "Where the records are kept")->required();
+    arguments.add_option("--content", config.contentFolder, "The content set to publish")
+        ->check(CLI::ExistingDirectory);
+    arguments.add_option("--settings", config.settingsFile, "The remote settings to publish")->check(CLI::ExistingFile);
+    arguments.footer("Sending a push message needs QUORBLY_OPERATOR_TOKEN in the environment.");
+    CLI11_PARSE(arguments, argc, argv);
+
+    config.databaseFile = dataFolder / "backend.db";
+    serve(std::move(config), std::move(options));
+    return EXIT_SUCCESS;
+} catch (const std::exception& failure) {
+    report(failure.what());
+    return EXIT_FAILURE;
+}

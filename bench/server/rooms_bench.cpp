@@ -1,0 +1,130 @@
+// How quickly, and in how much memory, a real server on loopback relays the chat of many matches at once.
+#include <algorithm>
+#include <deque>
+#include <fstream>
+#include <thread>
+
+#include <benchmark/benchmark.h>
+#include <fmt/format.h>
+#include <sys/resource.h>
+
+#include "platform/desktop/network/web_socket_channels.h"
+#include "platform/services/hosted/game_server.h"
+#include "platform/services/wire/routes.h"
+#include "support/server_process.h"
+
+namespace quorbly {
+namespace {
+
+using namespace std::chrono_literals;
+using Steady = std::chrono::steady_clock;
+
+constexpr int kSeconds = 10;
+constexpr auto kPatience = 10s;
+constexpr auto kPollPeriod = 200us;
+
+/// Finds an opponent through the matchmaker, then times the opponent's messages, each of which is its sending time.
+class Racer final : public GameServerListener {
+public:
+    Racer(ChannelTransport& channels, const std::string& url, std::vector<double>& latenciesMs)
+        : server_(channels, url, {}), latenciesMs_(latenciesMs) {
+        server_.setListener(this);
+        server_.connect("");
+    }
+
+    [[nodiscard]] bool matched() const { return !opponent_.empty(); }
+    void dispatch() { server_.dispatch(); }
+    void sendScore() {
+        server_.sendPrivateChat(opponent_, fmt::format("{:<64}", Steady::now().time_since_epoch().count()));
+    }
+
+private:
+    void onConnectDone(RoomResult) override { server_.getRoomsInRange(1, 1); }
+    void onGetMatchedRoomsDone(RoomResult, const std::vector<RoomInfo>& rooms) override {
+        rooms.empty() ? server_.createRoom("race", "", 2, {{"pzid", "1"}}) : server_.joinRoom(rooms[0].id);
+    }
+    void onCreateRoomDone(RoomResult, const RoomInfo& room) override { server_.joinRoom(room.id); }
+    void onUserJoinedRoom(const RoomInfo& room, const std::string&) override {
+        if (room.users.size() == 2) opponent_ = room.users[room.users[0] == server_.userName() ? 1 : 0];
+    }
+    void onPrivateChatReceived(const std::string&, const std::string& text) override {
+        const Steady::time_point sent{Steady::duration(std::stoll(text))};
+        latenciesMs_.push_back(std::chrono::duration<double, std::milli>(Steady::now() - sent).count());
+    }
+
+    GameServer server_;
+    std::vector<double>& latenciesMs_;
+    std::string opponent_;
+};
+
+class Crowd {
+public:
+    bool gather(const std::string& address, std::int64_t rooms) {
+        for (std::int64_t room = 0; room < rooms; ++room) {
+            const Racer& first = racers_.emplace_back(channels_, address + wire::kRoomsChannelPath, latenciesMs_);
+            const Racer& second = racers_.emplace_back(channels_, address + wire::kRoomsChannelPath, latenciesMs_);
+            if (!pumpUntil([&] { return first.matched() && second.matched(); })) return false;
+        }
+        return true;
+    }
+
+    /// Everybody sends a message a second, spread evenly. The latencies, sorted; none when a message is lost.
+    std::vector<double> race() {
+        const Steady::time_point start = Steady::now();
+        const std::size_t total = racers_.size() * kSeconds;
+        const auto spacing = Steady::duration(1s) / std::ssize(racers_);
+        for (std::size_t sent = 0; sent < total; ++sent) {
+            pumpUntil([&] { return Steady::now() >= start + spacing * static_cast<std::int64_t>(sent); });
+            racers_[sent % racers_.size()].sendScore();
+        }
+        if (!pumpUntil([&] { return latenciesMs_.size() == total; })) return {};
+        std::ranges::sort(latenciesMs_);
+        return latenciesMs_;
+    }
+
+private:
+    bool pumpUntil(const std::function<bool()>& done) {
+        for (const auto deadline = Steady::now() + kPatience; !done() && Steady::now() < deadline;) {
+            std::this_thread::sleep_for(kPollPeriod);
+            channels_.pump();
+            for (Racer& racer : racers_) racer.dispatch();
+        }
+        return done();
+    }
+
+    WebSocketChannels channels_;
+    std::vector<double> latenciesMs_;
+    std::deque<Racer> racers_;
+};
+
+double peakMegabytes(pid_t process) {
+    std::ifstream status(fmt::format("/proc/{}/status", process));
+    double kilobytes = 0;
+    for (std::string word; status >> word;) {
+        if (word == "VmHWM:") status >> kilobytes;
+    }
+    return kilobytes / 1024;
+}
+
+void RelayChat(benchmark::State& state) {
+    rlimit descriptors{};
+    getrlimit(RLIMIT_NOFILE, &descriptors);
+    descriptors.rlim_cur = descriptors.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &descriptors);
+
+    const ServerProcess server;
+    Crowd crowd;
+    if (!crowd.gather(server.address(), state.range(0))) return state.SkipWithError("a pair did not meet");
+    std::vector<double> latencies;
+    for ([[maybe_unused]] auto iteration : state) latencies = crowd.race();
+    if (latencies.empty()) return state.SkipWithError("a message was lost");
+    state.counters["messages"] = static_cast<double>(latencies.size());
+    state.counters["p50_ms"] = latencies[latencies.size() / 2];
+    state.counters["p99_ms"] = latencies[latencies.size() * 99 / 100];
+    state.counters["server_MB"] = peakMegabytes(server.pid());
+}
+
+BENCHMARK(RelayChat)->ArgName("rooms")->Arg(1000)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
+}  // namespace
+}  // namespace quorbly

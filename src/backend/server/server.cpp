@@ -1,0 +1,322 @@
+#include "backend/server/server.h"
+
+#include <charconv>
+#include <deque>
+#include <optional>
+
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/signal_set.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+#include <boost/beast/websocket.hpp>
+#include <fmt/format.h>
+
+#include "platform/services/wire/json_text.h"
+#include "platform/services/wire/routes.h"
+
+namespace quorbly::backend {
+namespace {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+namespace websocket = beast::websocket;
+using asio::ip::tcp;
+using beast::error_code;
+using HttpRequest = http::request<http::string_body>;
+
+constexpr std::chrono::milliseconds kTickPeriod{100};
+constexpr std::chrono::seconds kResponseTimeout{120};
+/// A client that lets this much pile up has stopped reading.
+constexpr std::size_t kMaxQueuedBytes = 256 * 1024;
+constexpr std::size_t kDrainBytes = 4096;
+
+/// What every connection shares. It outlives them all.
+struct Context {
+    wire::Endpoint& endpoint;
+    ServerOptions options;
+    std::size_t connections = 0;
+    bool stopped = false;
+};
+
+/// Counts a connection for as long as it lives.
+class Counted {
+public:
+    Counted(const Counted&) = delete;
+    Counted& operator=(const Counted&) = delete;
+
+protected:
+    explicit Counted(Context& context) : context_(context) { ++context_.connections; }
+    ~Counted() { --context_.connections; }
+
+    Context& context_;
+};
+
+tcp::endpoint parseListenAddress(const std::string& text) {
+    const std::size_t colon = text.rfind(':');
+    std::string host = text.substr(0, colon);
+    if (host.starts_with('[') && host.ends_with(']')) host = host.substr(1, host.size() - 2);
+    if (host == "localhost") host = "127.0.0.1";
+    error_code hostError;
+    const asio::ip::address address = asio::ip::make_address(host, hostError);
+    std::uint16_t port = 0;
+    const char* end = text.data() + text.size();
+    const auto parsed = std::from_chars(text.data() + colon + 1, end, port);
+    if (colon == std::string::npos || hostError || parsed.ec != std::errc() || parsed.ptr != end) {
+        throw std::invalid_argument(fmt::format("'{}' is not a numeric HOST:PORT", text));
+    }
+    return {address, port};
+}
+
+wire::Request toWire(HttpRequest request) {
+    wire::Request result{
+        .method = request.method_string(), .target = request.target(), .body = std::move(request.body())};
+    for (const auto& field : request) {
+        std::string name = field.name_string();
+        std::ranges::transform(name, name.begin(), [](unsigned char c) { return std::tolower(c); });
+        result.headers[name] = field.value();
+    }
+    result.origin = (request["x-forwarded-proto"] == "https" ? "https://" : "http://") + result.headers["host"];
+    return result;
+}
+
+class ChannelConnection final : public std::enable_shared_from_this<ChannelConnection>, Counted, wire::Peer {
+public:
+    ChannelConnection(Context& context, tcp::socket socket)
+        : Counted(context), stream_(std::move(socket)), idle_(stream_.get_executor()) {}
+
+    void start(const HttpRequest& upgrade) {
+        const ServerOptions& options = context_.options;
+        stream_.set_option(websocket::stream_base::timeout{options.requestTimeout, options.deadTimeout, true});
+        stream_.read_message_max(wire::kMaxMessageBytes);
+        stream_.async_accept(upgrade,
+                             [self = shared_from_this(), path = std::string(upgrade.target())](error_code error) {
+                                 if (!error) self->open(path);
+                             });
+    }
+
+private:
+    void open(const std::string& path) {
+        conversation_ = context_.endpoint.open(path, *this);
+        if (!conversation_) hangUp();
+        expireAfter(context_.options.requestTimeout);
+        read();
+    }
+
+    void read() {
+        stream_.async_read(incoming_,
+                           [self = shared_from_this()](error_code error, std::size_t) { self->onRead(error); });
+    }
+
+    void onRead(error_code error) {
+        if (error) {
+            abort();
+            conversation_.reset();
+            return;
+        }
+        if (!closing_) {
+            expireAfter(context_.options.idleTimeout);
+            conversation_->receive({static_cast<const char*>(incoming_.data().data()), incoming_.size()});
+        }
+        incoming_.clear();
+        read();
+    }
+
+    void deliver(std::string message) override {
+        if (closing_ || context_.stopped) return;
+        queuedBytes_ += message.size();
+        if (queuedBytes_ > kMaxQueuedBytes) return abort();
+        expireAfter(context_.options.idleTimeout);
+        outgoing_.push_back(std::move(message));
+        if (outgoing_.size() == 1) write();
+    }
+
+    void hangUp() override {
+        if (!std::exchange(closing_, true) && outgoing_.empty()) write();
+    }
+
+    /// Writes the queue and then, after a hang-up, the closing frame.
+    void write() {
+        if (outgoing_.empty()) {
+            if (closing_)
+                stream_.async_close(websocket::close_code::normal, [self = shared_from_this()](error_code) {});
+            return;
+        }
+        stream_.async_write(asio::buffer(outgoing_.front()),
+                            [self = shared_from_this()](error_code error, std::size_t) {
+                                if (error) return self->abort();
+                                self->queuedBytes_ -= self->outgoing_.front().size();
+                                self->outgoing_.pop_front();
+                                self->write();
+                            });
+    }
+
+    void expireAfter(std::chrono::milliseconds timeout) {
+        idle_.expires_after(timeout);
+        idle_.async_wait([weak = weak_from_this()](error_code cancelled) {
+            if (const auto self = weak.lock(); self && !cancelled) self->abort();
+        });
+    }
+
+    /// The pending read fails, and ends the conversation from there.
+    void abort() {
+        closing_ = true;
+        error_code ignored;
+        stream_.next_layer().close(ignored);
+    }
+
+    websocket::stream<tcp::socket, false> stream_;
+    asio::steady_timer idle_;
+    beast::flat_buffer incoming_;
+    std::deque<std::string> outgoing_;
+    std::size_t queuedBytes_ = 0;
+    bool closing_ = false;
+    std::unique_ptr<wire::Conversation> conversation_;
+};
+
+class HttpConnection final : public std::enable_shared_from_this<HttpConnection>, Counted {
+public:
+    HttpConnection(Context& context, tcp::socket socket) : Counted(context), stream_(std::move(socket)) {}
+
+    void read() {
+        parser_.emplace();
+        parser_->body_limit(wire::kMaxBodyBytes);
+        stream_.expires_after(context_.options.requestTimeout);
+        http::async_read(stream_, buffer_, *parser_,
+                         [self = shared_from_this()](error_code error, std::size_t) { self->onRead(error); });
+    }
+
+private:
+    void onRead(error_code error) {
+        if (error) return refuse(error);
+        HttpRequest request = parser_->release();
+        if (websocket::is_upgrade(request)) {
+            return std::make_shared<ChannelConnection>(context_, stream_.release_socket())->start(request);
+        }
+        const bool keepAlive = request.keep_alive();
+        respond(context_.endpoint.handle(toWire(std::move(request))), keepAlive);
+    }
+
+    void refuse(error_code error) {
+        const bool malformed = error.category() == error_code(http::error::bad_method).category();
+        if (!malformed || error == http::error::end_of_stream) return;
+        const bool tooLarge = error == http::error::body_limit || error == http::error::header_limit;
+        respond({tooLarge ? wire::kTooLarge : wire::kBadRequest, wire::encode({{"error", error.message()}})}, false);
+    }
+
+    void respond(wire::Response answer, bool keepAlive) {
+        response_ = {};
+        response_.result(answer.status);
+        response_.set(http::field::content_type, answer.contentType);
+        response_.keep_alive(keepAlive);
+        response_.body() = std::move(answer.body);
+        response_.prepare_payload();
+        stream_.expires_after(kResponseTimeout);
+        http::async_write(stream_, response_, [self = shared_from_this(), keepAlive](error_code error, std::size_t) {
+            if (error) return;
+            self->response_ = {};
+            keepAlive ? self->read() : self->finish();
+        });
+    }
+
+    /// Closing a socket with unread input resets it, and the client might lose the answer.
+    void finish() {
+        error_code ignored;
+        stream_.socket().shutdown(tcp::socket::shutdown_send, ignored);
+        stream_.expires_after(context_.options.requestTimeout);
+        drain();
+    }
+
+    void drain() {
+        stream_.async_read_some(buffer_.prepare(kDrainBytes),
+                                [self = shared_from_this()](error_code error, std::size_t) {
+                                    if (!error) self->drain();
+                                });
+    }
+
+    beast::tcp_stream stream_;
+    beast::flat_buffer buffer_;
+    std::optional<http::request_parser<http::string_body>> parser_;
+    http::response<http::string_body> response_;
+};
+
+}  // namespace
+
+class Server::Listener {
+public:
+    Listener(wire::Endpoint& endpoint, ServerOptions options)
+        : context_{endpoint, std::move(options)}, acceptor_(io_, parseListenAddress(context_.options.listen)) {
+        tick();
+    }
+    Listener(const Listener&) = delete;
+    Listener& operator=(const Listener&) = delete;
+    /// The connections die with `io_`, one by one, and must not write to each other as they go.
+    ~Listener() { context_.stopped = true; }
+
+    [[nodiscard]] std::string address() const {
+        const tcp::endpoint local = acceptor_.local_endpoint();
+        const std::string host = local.address().to_string();
+        return fmt::format("http://{}:{}", local.address().is_v6() ? '[' + host + ']' : host, local.port());
+    }
+
+    void stopOnSignals() {
+        signals_.add(SIGTERM);
+        signals_.add(SIGINT);
+        signals_.async_wait([this](error_code, int) { io_.stop(); });
+    }
+
+    asio::io_context& io() { return io_; }
+
+private:
+    /// After a failure, such as running out of descriptors, accepting rests until the next tick.
+    void accept() {
+        accepting_ = true;
+        acceptor_.async_accept([this](error_code error, tcp::socket socket) {
+            accepting_ = false;
+            if (error) return;
+            socket.set_option(tcp::no_delay(true), error);
+            if (context_.connections < context_.options.maxConnections) {
+                std::make_shared<HttpConnection>(context_, std::move(socket))->read();
+            }
+            accept();
+        });
+    }
+
+    void tick() {
+        if (!accepting_) accept();
+        context_.endpoint.tick();
+        ticker_.expires_after(kTickPeriod);
+        ticker_.async_wait([this](error_code) { tick(); });
+    }
+
+    Context context_;
+    asio::io_context io_{1};
+    tcp::acceptor acceptor_;
+    asio::steady_timer ticker_{io_};
+    asio::signal_set signals_{io_};
+    bool accepting_ = false;
+};
+
+Server::Server(wire::Endpoint& endpoint, ServerOptions options)
+    : listener_(std::make_unique<Listener>(endpoint, std::move(options))) {}
+
+Server::~Server() = default;
+
+std::string Server::address() const {
+    return listener_->address();
+}
+
+void Server::stopOnSignals() {
+    listener_->stopOnSignals();
+}
+
+void Server::run() {
+    listener_->io().run();
+}
+
+void Server::stop() {
+    listener_->io().stop();
+}
+
+}  // namespace quorbly::backend

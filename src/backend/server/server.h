@@ -1,0 +1,46 @@
+// Serves an endpoint over HTTP and WebSocket, on one thread.
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <memory>
+#include <string>
+
+#include "platform/services/wire/endpoint.h"
+
+namespace quorbly::backend {
+
+struct ServerOptions {
+    /// "HOST:PORT" or "[HOST]:PORT", with a numeric host. Port 0 picks a free one.
+    std::string listen = "127.0.0.1:8470";
+    std::size_t maxConnections = 16'000;
+    /// For a request to arrive, and for a channel's first message.
+    std::chrono::milliseconds requestTimeout = std::chrono::seconds(10);
+    /// For a channel that answers no pings.
+    std::chrono::milliseconds deadTimeout = std::chrono::seconds(16);
+    /// For a channel without a message in either direction. A push client simply connects again.
+    std::chrono::milliseconds idleTimeout = std::chrono::minutes(15);
+};
+
+class Server {
+public:
+    /// Listens at once. Throws when the address is malformed or taken.
+    Server(wire::Endpoint& endpoint, ServerOptions options);
+    ~Server();
+
+    /// Such as "http://127.0.0.1:8470".
+    [[nodiscard]] std::string address() const;
+
+    /// Makes SIGTERM and SIGINT stop the server.
+    void stopOnSignals();
+    /// Serves until stopped.
+    void run();
+    /// May be called from any thread.
+    void stop();
+
+private:
+    class Listener;
+    std::unique_ptr<Listener> listener_;
+};
+
+}  // namespace quorbly::backend

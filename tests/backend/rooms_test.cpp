@@ -1,0 +1,181 @@
+#include "backend_fixture.h"
+
+namespace quorbly {
+namespace {
+
+using Rooms = BackendFixture;
+using enum RoomResult;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+struct RawPeer : wire::Peer {
+    void deliver(std::string message) override { last = Json::parse(message); }
+    void hangUp() override { hungUp = true; }
+
+    Json last;
+    bool hungUp = false;
+};
+
+TEST_F(Rooms, NamelessPlayersWhoSearchInTheSameFramePairUpAndTheOddOneHosts) {
+    std::vector<Player*> players;
+    for (int i = 0; i < 5; ++i) players.push_back(&newPlayer(""));
+    runFrames(60);
+    for (const int host : {0, 2}) {
+        const std::string guest = players[host + 1]->server.userName();
+        for (const Player* each : {players[host], players[host + 1]}) {
+            EXPECT_THAT(each->room.users, ElementsAre(players[host]->server.userName(), guest));
+            EXPECT_EQ(each->room.properties, (RoomProperties{{"pzid", "7"}, {"p2n", guest}}));
+        }
+    }
+    EXPECT_EQ(players[4]->room.users.size(), 1u);
+}
+
+TEST_F(Rooms, AStalledPlayerHoldsNobodyUpForLong) {
+    RawPeer stalled;
+    const auto conversation = backend.open(wire::kRoomsChannelPath, stalled);
+    auto searchAndStall = [&] { conversation->receive(R"({"op": "findByUsers", "min": 1, "max": 1})"); };
+    conversation->receive(R"({"op": "connect", "user": "stalled"})");
+    searchAndStall();
+    Player& ann = newPlayer("ann");
+    runFrames(200);
+    EXPECT_THAT(ann.room.users, ElementsAre("ann"));
+
+    searchAndStall();
+    ASSERT_EQ(stalled.last["rooms"].size(), 1u);
+    clock.advance(6s);
+    newPlayer("bob");
+    runFrames();
+    EXPECT_THAT(ann.room.users, ElementsAre("ann", "bob"));
+}
+
+TEST_F(Rooms, AStrangerCannotEnterChangeDeleteWatchOrChat) {
+    Player& ann = newPlayer("ann");
+    Player& bob = newPlayer("bob");
+    Player& eve = newPlayer("eve", false);
+    Player& impostor = newPlayer("ann");
+    runFrames();
+    EXPECT_EQ(impostor.connection, NameTaken);
+
+    const std::string id = ann.room.id;
+    eve.server.joinRoom(id);
+    eve.server.subscribeRoom(id);
+    eve.server.updateRoomProperties(id, {{"pzid", "1"}});
+    eve.server.deleteRoom(id);
+    eve.server.getLiveRoomInfo(id);
+    eve.server.sendPrivateChat("ann", "psst");
+    bob.server.sendPrivateChat("ann", "hello");
+    ann.server.getLiveRoomInfo(id);
+    runFrames();
+    EXPECT_THAT(eve.refusals, ElementsAre(Full, Full, Unauthorized, Unauthorized, Unauthorized, Unauthorized));
+    EXPECT_THAT(ann.heard, ElementsAre("bob: hello"));
+    EXPECT_EQ(ann.room.properties["pzid"], "7");
+}
+
+TEST_F(Rooms, EveryWayOfGoingIsHeardAfterTheLastMessageAndTheRoomIsNotOfferedAgain) {
+    const std::function<void(TestDevice&)> ways[] = {
+        [](TestDevice& device) { device.player.server.disconnect(); },
+        [](TestDevice& device) { device.player.server.leaveRoom(device.player.room.id); },
+        [](TestDevice& device) { device.player.server.deleteRoom(device.player.room.id); },
+        [](TestDevice& device) { device.connection.setOnline(false); },
+    };
+    for (const auto& go : ways) {
+        Player& stays = newPlayer("");
+        Player& goes = newPlayer("");
+        runFrames();
+        const std::string name = goes.server.userName();
+        goes.server.sendPrivateChat(stays.server.userName(), "bye");
+        go(devices.back());
+        runFrames();
+        EXPECT_THAT(stays.heard, ElementsAre(name + ": bye", name + " left"));
+    }
+    EXPECT_EQ(devices.back().player.connection, ConnectionLost);
+}
+
+TEST_F(Rooms, APrivateRoomIsFoundByItsPropertiesAndLingersForItsCleanUpTime) {
+    Player& ann = newPlayer("ann", false);
+    Player& bob = newPlayer("bob", false);
+    ann.server.createRoom("den", "MyOwner", 2, {{"IsPrivateRoom", "True"}, {"RoomName", "den"}}, 10s);
+    runFrames();
+    ann.server.disconnect();
+    bob.server.getRoomsWithProperties({{"RoomName", "den"}});
+    runFrames();
+    EXPECT_EQ(bob.room.id, ann.room.id);
+
+    bob.server.leaveRoom(bob.room.id);
+    clock.advance(11s);
+    runFrames();
+    bob.server.joinRoom(bob.room.id);
+    runFrames();
+    EXPECT_THAT(bob.refusals, ElementsAre(NotFound));
+}
+
+TEST_F(Rooms, TheServerTimeIsAnsweredEvenWhenTheConnectionGoes) {
+    GameServer& server = newPlayer("ann").server;
+    using Stamp = std::optional<UtcTime>;
+    const UtcTime asked = clock.utc();
+    EXPECT_EQ(await<Stamp>([&](auto done) { server.getServerTime(done); }), asked);
+    const Stamp interrupted = await<Stamp>([&](auto done) {
+        server.getServerTime(done);
+        server.disconnect();
+    });
+    EXPECT_FALSE(interrupted);
+    EXPECT_FALSE(await<Stamp>([&](auto done) { server.getServerTime(done); }));
+}
+
+TEST_F(Rooms, ANewListenerHearsNothingOfTheLastMatch) {
+    Player& first = newPlayer("ann");
+    devices.back().hosted.pump();
+    Player second(first.server);
+    runFrames();
+    EXPECT_FALSE(second.connection);
+    EXPECT_THAT(second.room.users, IsEmpty());
+}
+
+TEST_F(Rooms, BadRequestsAreRefusedAndTheLimitsHold) {
+    RawPeer peer;
+    const auto conversation = backend.open(wire::kRoomsChannelPath, peer);
+    auto resultOf = [&](const std::string& message) {
+        conversation->receive(message);
+        return peer.last.at("result").get<RoomResult>();
+    };
+    auto create = [](const Json& changes) {
+        Json request = {
+            {"op", "create"},     {"name", "r"}, {"owner", ""}, {"maxUsers", 2}, {"properties", Json::object()},
+            {"cleanUpSeconds", 0}};
+        request.update(changes);
+        return request.dump();
+    };
+    ASSERT_EQ(resultOf(R"({"op": "connect", "user": "ann"})"), Success);
+    const std::string bad[] = {
+        "\xff{",
+        R"({"op": "dance", "id": "1"})",
+        R"({"op": "connect", "user": "bob"})",
+        create({{"maxUsers", 0}}),
+        create({{"maxUsers", 1e300}}),
+        create({{"name", std::string(500, 'x')}}),
+        create({{"properties", {{"key", 1}}}}),
+        create({{"properties", {{"key", std::string(500, 'x')}}}}),
+    };
+    for (const std::string& message : bad) EXPECT_EQ(resultOf(message), BadRequest) << message;
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(resultOf(create(Json::object())), Success);
+    EXPECT_EQ(resultOf(create(Json::object())), Full);
+    EXPECT_FALSE(peer.hungUp);
+}
+
+TEST_F(Rooms, NothingIsServedBeforeConnectingWithTheRightKeys) {
+    backend::Backend keyed({.gameServerApiKey = "api", .gameServerSecretKey = "secret"});
+    const std::pair<const char*, RoomResult> cases[] = {
+        {R"({"op": "time"})", NotConnected},
+        {R"({"op": "connect", "user": "a", "apiKey": "api", "secretKey": "guess"})", Unauthorized},
+        {R"({"op": "connect", "user": "a", "apiKey": "api", "secretKey": "secret"})", Success},
+    };
+    for (const auto& [message, result] : cases) {
+        RawPeer peer;
+        keyed.open(wire::kRoomsChannelPath, peer)->receive(message);
+        EXPECT_EQ(peer.last["result"].get<RoomResult>(), result);
+        EXPECT_EQ(peer.hungUp, result != Success);
+    }
+}
+
+}  // namespace
+}  // namespace quorbly

@@ -1,0 +1,128 @@
+#include "backend/server/server.h"
+
+#include "backend_fixture.h"
+#include "loopback_socket.h"
+#include "platform/engine/core/files.h"
+#include "support/server_process.h"
+
+namespace quorbly {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class RealServer : public BackendFixture {
+protected:
+    RealServer() { serverAddress = server.address(); }
+
+    TempFolder content;
+    ServerProcess server{{"--content", content.path()}};
+};
+
+TEST_F(RealServer, PublishesItsContentFolderUnderItsOwnAddressAndStopsCleanly) {
+    const std::string puzzles(3'000'000, 'x');
+    ASSERT_TRUE(writeFile(content.path() / "pvp_data.json", puzzles));
+    TestDevice& device = newDevice();
+    const Json addresses = Json::parse(send(device, {.url = device.hosted.contentUrl("main_config.json")}).body);
+    EXPECT_TRUE(send(device, {.url = addresses["WordHits"]}).body == puzzles);
+    EXPECT_EQ(send(device, {.url = addresses["MissionUrl"]}).status, wire::kNotFound);
+    EXPECT_FALSE(send(device, {.url = "file:///etc/passwd"}).ok());
+
+    Player& ann = newPlayer("ann");
+    newPlayer("bob");
+    ASSERT_TRUE(runUntil([&] { return ann.room.users.size() == 2; }));
+    EXPECT_TRUE(server.stop());
+}
+
+TEST_F(RealServer, AnAcknowledgedWriteSurvivesAKillAndTheCredentialIsNotOnItsDisk) {
+    TestDevice& device = newDevice();
+    ASSERT_TRUE(write(device, "user_progress/ann", {{"9|cn", 640}}).ok());
+    server.kill();
+    EXPECT_FALSE(read(device, "user_progress/ann").ok());
+    const std::string credential = device.secrets.getString("device_credential@" + serverAddress);
+    for (const auto& file : std::filesystem::directory_iterator(server.dataFolder())) {
+        EXPECT_EQ(readFile(file)->find(credential), std::string::npos);
+    }
+    server.start();
+    EXPECT_EQ(read(device, "user_progress/ann/9|cn").value, 640);
+}
+
+TEST_F(RealServer, TwoPlayersMeetChatAndSeeEachOtherAndTheServerGo) {
+    Player& ann = newPlayer("ann");
+    Player& bob = newPlayer("bob");
+    ASSERT_TRUE(runUntil([&] { return ann.room.users.size() == 2 && bob.room.users.size() == 2; }));
+    bob.server.sendPrivateChat("ann", "one");
+    bob.server.sendPrivateChat("ann", "two");
+    devices.pop_back();
+    ASSERT_TRUE(runUntil([&] { return ann.heard.size() == 3; }));
+    EXPECT_THAT(ann.heard, ElementsAre("bob: one", "bob: two", "bob left"));
+
+    server.kill();
+    EXPECT_TRUE(runUntil([&] { return ann.connection == RoomResult::ConnectionLost; }));
+    Player& late = newPlayer("late");
+    EXPECT_TRUE(runUntil([&] { return late.connection == RoomResult::ConnectionLost; }));
+}
+
+TEST_F(RealServer, OnlyTheOperatorSendsPushMessages) {
+    TestDevice& device = newDevice();
+    device.listenForPush();
+    auto sendAs = [&](const std::string& token) {
+        const Json body = {{"topic", wire::kEveryoneTopic}, {"data", {{"from", token}}}};
+        return send(device,
+                    {"POST", serverAddress + wire::kSendPushPath, {{"Authorization", "Bearer " + token}}, body.dump()});
+    };
+    EXPECT_EQ(sendAs("a guess").status, wire::kForbidden);
+    EXPECT_TRUE(sendAs(ServerProcess::kOperatorToken).ok());
+    ASSERT_TRUE(runUntil([&] { return !device.pushed.empty(); }));
+    EXPECT_THAT(device.pushed, ElementsAre(PushData{{"from", ServerProcess::kOperatorToken}}));
+}
+
+TEST_F(RealServer, FramesGoOnWhileItDoesNotAnswer) {
+    server.freeze();
+    Player& ann = newPlayer("ann");
+    Reply<HttpResponse> reply;
+    devices.back().hosted.http().get(serverAddress + wire::kSettingsPath, reply.callback());
+    runFrames(1000);
+    EXPECT_FALSE(reply.arrived() || ann.connection);
+    server.freeze(false);
+    ASSERT_TRUE(runUntil([&] { return reply.arrived() && ann.connection; }));
+    EXPECT_TRUE(reply->ok());
+    EXPECT_EQ(ann.connection, RoomResult::Success);
+}
+
+TEST_F(RealServer, NonsenseAndOversizedInputAreTurnedAway) {
+    const LoopbackSocket nonsense(serverAddress);
+    nonsense.write("\x01\x02 nonsense\r\n\r\n");
+    EXPECT_THAT(nonsense.readToEnd().value(), HasSubstr("400"));
+
+    Player& ann = newPlayer("ann");
+    const std::string huge(wire::kMaxBodyBytes * 4, 'x');
+    EXPECT_EQ(send(devices.back(), {"POST", serverAddress + wire::kDevicesPath, {}, huge}).status, wire::kTooLarge);
+    ann.server.sendPrivateChat("bob", huge);
+    EXPECT_TRUE(runUntil([&] { return ann.connection == RoomResult::ConnectionLost; }));
+    EXPECT_TRUE(server.stop());
+}
+
+TEST(ServerTimeouts, SilentAndDeadConnectionsAreClosed) {
+    const std::string upgrade =
+        "GET /v1/rooms HTTP/1.1\r\nHost: test\r\nConnection: upgrade\r\nUpgrade: websocket\r\n"
+        "Sec-WebSocket-Version: 13\r\nSec-WebSocket-Key: MDEyMzQ1Njc4OWFiY2RlZg==\r\n\r\n";
+    const std::pair<backend::ServerOptions, std::string> cases[] = {
+        {{.listen = "127.0.0.1:0", .requestTimeout = 100ms, .deadTimeout = 1h}, "GET / HT"},
+        {{.listen = "127.0.0.1:0", .requestTimeout = 100ms, .deadTimeout = 1h}, upgrade},
+        {{.listen = "127.0.0.1:0", .requestTimeout = 1h, .deadTimeout = 100ms}, upgrade},
+        {{.listen = "127.0.0.1:0", .maxConnections = 0, .requestTimeout = 1h}, ""},
+    };
+    for (const auto& [options, opening] : cases) {
+        backend::Backend services({});
+        backend::Server server(services, options);
+        const std::jthread serving([&] { server.run(); });
+        const LoopbackSocket client(server.address());
+        client.write(opening);
+        EXPECT_TRUE(client.readToEnd()) << opening;
+        server.stop();
+    }
+}
+
+}  // namespace
+}  // namespace quorbly

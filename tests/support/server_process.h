@@ -1,0 +1,106 @@
+// A real quorbly-server on a free loopback port, for the length of one test.
+// A target that uses it needs `add_dependencies(TARGET quorbly-server)` and links quorbly_desktop.
+#pragma once
+
+#include <csignal>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "platform/desktop/system/folders.h"
+#include "support/temp_folder.h"
+
+namespace quorbly {
+
+class ServerProcess {
+public:
+    static constexpr char kOperatorToken[] = "the-operator-of-this-test";
+
+    /// `arguments` are added to the command line, as in `{"--content", folder}`.
+    explicit ServerProcess(std::vector<std::string> arguments = {}) : arguments_(std::move(arguments)) { start(); }
+    ServerProcess(const ServerProcess&) = delete;
+    ServerProcess& operator=(const ServerProcess&) = delete;
+    ~ServerProcess() { kill(); }
+
+    /// Such as "http://127.0.0.1:41234".
+    [[nodiscard]] const std::string& address() const { return address_; }
+    [[nodiscard]] const std::filesystem::path& dataFolder() const { return data_.path(); }
+    [[nodiscard]] pid_t pid() const { return pid_; }
+
+    void kill() { end(SIGKILL); }
+    /// Whether SIGTERM ended it with status 0.
+    bool stop() { return end(SIGTERM); }
+    /// While frozen, it takes connections and never answers.
+    void freeze(bool frozen = true) const {
+        if (pid_ > 0) ::kill(pid_, frozen ? SIGSTOP : SIGCONT);
+    }
+
+    /// After `kill` or `stop`, starts it again with the same address and records.
+    void start() {
+        const std::string listen = address_.empty() ? "127.0.0.1:0" : address_.substr(address_.rfind('/') + 1);
+        std::vector<std::string> command{programFolder() / "quorbly-server", "--listen", listen, "--data-dir",
+                                         data_.path()};
+        command.insert(command.end(), arguments_.begin(), arguments_.end());
+        const int output = spawn(std::move(command));
+        const std::string line = firstLine(output);
+        close(output);
+        if (line.find("http://") == std::string::npos) {
+            kill();
+            throw std::runtime_error("quorbly-server did not start");
+        }
+        address_ = line.substr(line.find("http://"));
+    }
+
+private:
+    /// The read end of the server's standard output.
+    int spawn(std::vector<std::string> command) {
+        std::vector<char*> argv;
+        for (std::string& argument : command) argv.push_back(argument.data());
+        argv.push_back(nullptr);
+        std::string token = std::string("QUORBLY_OPERATOR_TOKEN=") + kOperatorToken;
+        char* environment[] = {token.data(), nullptr};
+        int ends[2];
+        if (pipe2(ends, O_CLOEXEC) != 0) throw std::runtime_error("cannot make a pipe");
+        pid_ = fork();
+        if (pid_ == 0) {
+            prctl(PR_SET_PDEATHSIG, SIGKILL);  // A test that crashes leaves no server behind.
+            dup2(ends[1], STDOUT_FILENO);
+            execve(argv[0], argv.data(), environment);
+            _exit(EXIT_FAILURE);
+        }
+        close(ends[1]);
+        return ends[0];
+    }
+
+    static std::string firstLine(int descriptor) {
+        constexpr int kPatienceMs = 30'000;
+        std::string line;
+        pollfd readable{descriptor, POLLIN};
+        for (char c = 0; poll(&readable, 1, kPatienceMs) > 0 && read(descriptor, &c, 1) == 1 && c != '\n';) line += c;
+        return line;
+    }
+
+    bool end(int signal) {
+        if (pid_ <= 0) return false;
+        ::kill(pid_, signal);
+        freeze(false);
+        int status = 0;
+        waitpid(std::exchange(pid_, 0), &status, 0);
+        return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    }
+
+    TempFolder data_;
+    std::vector<std::string> arguments_;
+    std::string address_;
+    pid_t pid_ = 0;
+};
+
+}  // namespace quorbly
