@@ -1,5 +1,8 @@
+#include <thread>
+
 #include <nlohmann/json.hpp>
 
+#include "platform/desktop/network/curl_http.h"
 #include "platform/engine/core/files.h"
 #include "state/content/apply_config.h"
 #include "state/content/json_utils.h"
@@ -9,6 +12,7 @@
 #include "state/updates/app_version_check.h"
 #include "state/updates/json_manager.h"
 #include "state_fixture.h"
+#include "support/server_process.h"
 
 namespace quorbly {
 namespace {
@@ -18,6 +22,7 @@ using namespace std::chrono_literals;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
+constexpr int kFramesToHandOver = 8;
 constexpr const char* kOnePuzzle =
     R"({"cat": [{"levels": [{"words": [{"wn": 1, "w": " \"WEN\"", "s": "NEW|WE|"}]}]}]})";
 constexpr const char* kSetFiles[] = {"version_config", "game_skeleton", "mission_data",
@@ -242,8 +247,56 @@ TEST_F(ContentUpdate, TheStartNeverWaitsForTheServer) {
         GameRun run(*this);
         device.setOnline(conditions.online);
         run.network.conditions() = conditions;
-        EXPECT_EQ(startUp(run), 8);
+        EXPECT_EQ(startUp(run), kFramesToHandOver);
     }
+}
+
+struct ContentFromARealServer : ContentUpdate {
+    GameRun startGame() { return {*this, std::make_unique<CurlHttp>(), server.address()}; }
+
+    /// Plays until the download has been applied or given up.
+    void playThroughTheDownload() {
+        GameRun run = startGame();
+        EXPECT_EQ(startUp(run), kFramesToHandOver);
+        const auto over = [&] {
+            return fs::exists(saved / "version_config.json") ||
+                   std::ranges::count(run.logged, "deleting all files") > 0;
+        };
+        for (int frame = 0; frame < 30'000 && !over(); ++frame) {
+            run.frames(1);
+            std::this_thread::sleep_for(1ms);
+        }
+        EXPECT_TRUE(over());
+    }
+
+    ServerProcess server{{"--content", published}};
+};
+
+TEST_F(ContentFromARealServer, IsInUseAtTheStartAfterAWholeDownload) {
+    for (const char* name : kSetFiles) {
+        SCOPED_TRACE(name);
+        const fs::path file = published / JsonUtils::fileName(name);
+        fs::rename(file, published / "withheld");
+        playThroughTheDownload();
+        expectNothingChanged();
+        fs::rename(published / "withheld", file);
+    }
+    playThroughTheDownload();
+    GameRun next = startGame();
+    EXPECT_TRUE(playsNewerSet(next));
+}
+
+TEST_F(ContentFromARealServer, ThatTalksNonsenseHangsOrIsDownDelaysNothing) {
+    put(published, "version_config", "<html>");
+    playThroughTheDownload();
+
+    server.freeze();
+    GameRun waiting = startGame();
+    EXPECT_EQ(startUp(waiting), kFramesToHandOver);
+
+    server.kill();
+    playThroughTheDownload();
+    expectNothingChanged();
 }
 
 TEST(ContentAddress, YieldsOnlyAPlainFileName) {
