@@ -32,6 +32,16 @@ void report(const std::string& problem) {
     fmt::print(stderr, "quorbly-server: {}\n", problem);
 }
 
+backend::Config defaultConfig() {
+    backend::Config config = backend::shippedConfig(assetFolder());
+    config.operatorToken = secret("QUORBLY_OPERATOR_TOKEN");
+    config.dictionaryKey = secret("QUORBLY_DICTIONARY_KEY");
+    config.gameServerApiKey = secret("QUORBLY_GAME_API_KEY");
+    config.gameServerSecretKey = secret("QUORBLY_GAME_SECRET_KEY");
+    config.logError = report;
+    return config;
+}
+
 void serve(backend::Config config, backend::ServerOptions options) {
     allowManyConnections();
     backend::Backend services(std::move(config));
@@ -47,13 +57,7 @@ void serve(backend::Config config, backend::ServerOptions options) {
 
 int main(int argc, char** argv) try {
     backend::ServerOptions options;
-    backend::Config config{.contentFolder = assetFolder() / "GameData",
-                           .settingsFile = assetFolder() / "server/remote_settings.json",
-                           .operatorToken = secret("QUORBLY_OPERATOR_TOKEN"),
-                           .dictionaryKey = secret("QUORBLY_DICTIONARY_KEY"),
-                           .gameServerApiKey = secret("QUORBLY_GAME_API_KEY"),
-                           .gameServerSecretKey = secret("QUORBLY_GAME_SECRET_KEY"),
-                           .logError = report};
+    backend::Config config = defaultConfig();
     std::filesystem::path dataFolder;
 
     CLI::App arguments("The Quorbly server");

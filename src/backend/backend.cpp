@@ -123,7 +123,7 @@ struct Backend::Services {
         const std::string_view word = path.substr(0, path.find('/'));
         require(path.substr(word.size()) == "/definitions", wire::kNotFound, "no such path");
         Json list;
-        for (const Definition& each : define(config.dictionaryFolder, std::string(word))) {
+        for (const Definition& each : define(config.dictionaryFolder, config.glossaryFile, std::string(word))) {
             list.push_back({{"word", each.word}, {"partOfSpeech", each.partOfSpeech}, {"text", each.text}});
         }
         require(!list.empty(), wire::kNotFound, "no such word");

@@ -15,6 +15,7 @@ struct Config {
     std::filesystem::path settingsFile;
     std::filesystem::path databaseFile;  ///< Empty keeps the records in memory.
     std::filesystem::path dictionaryFolder = "/usr/share/wordnet";
+    std::filesystem::path glossaryFile;
 
     std::string operatorToken;  ///< Empty refuses every request to send a push message.
     /// Clients must present each of these that is not empty.
@@ -25,5 +26,12 @@ struct Config {
     std::function<Time()> now = [] { return std::chrono::floor<Time::duration>(std::chrono::system_clock::now()); };
     std::function<void(const std::string&)> logError = [](const std::string&) {};
 };
+
+/// Serves what the game ships in its assets, and keeps its records in memory.
+inline Config shippedConfig(const std::filesystem::path& assets) {
+    return {.contentFolder = assets / "GameData",
+            .settingsFile = assets / "server/remote_settings.json",
+            .glossaryFile = assets / "server/glossary.txt"};
+}
 
 }  // namespace quorbly::backend

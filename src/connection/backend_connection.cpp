@@ -9,8 +9,6 @@
 namespace quorbly {
 namespace {
 
-constexpr char kShippedSettings[] = "server/remote_settings.json";
-
 std::unique_ptr<backend::Backend> ownBackend(const BackendConnection::Options& options, const Clock& clock) {
     if (options.shared || !options.server.empty()) return nullptr;
     backend::Config config = embeddedBackendConfig(options.assets, clock);
@@ -28,9 +26,9 @@ Network networkTo(backend::Backend* embedded, const Clock& clock) {
 }  // namespace
 
 backend::Config embeddedBackendConfig(const std::filesystem::path& assets, const Clock& clock) {
-    return {.contentFolder = assets / "GameData", .settingsFile = assets / kShippedSettings, .now = [&clock] {
-                return std::chrono::floor<backend::Time::duration>(clock.utc());
-            }};
+    backend::Config config = backend::shippedConfig(assets);
+    config.now = [&clock] { return std::chrono::floor<backend::Time::duration>(clock.utc()); };
+    return config;
 }
 
 BackendConnection::BackendConnection(Options options, const Clock& clock)
@@ -41,7 +39,7 @@ BackendConnection::BackendConnection(Options options, const Clock& clock)
 
 HostedConfig BackendConnection::configure(HostedConfig config) const {
     config.serverAddress = embedded_ ? kEmbeddedAddress : options_.server;
-    config.shippedSettings = readFile(options_.assets / kShippedSettings).value_or("");
+    config.shippedSettings = readFile(backend::shippedConfig(options_.assets).settingsFile).value_or("");
     return config;
 }
 

@@ -91,6 +91,8 @@ TEST_F(Dictionary, TheCommonestSenseOfTheBaseFormComesFirst) {
         {"owner", "owner", "(law) someone who owns"},
         {"zymurgy", "zymurgy", "The branch"},
         {"aardvark", "aardvark", "Nocturnal"},
+        {"who", "who", "What person"},
+        {"your", "your", "Belonging to the person"},
     };
     for (const auto& [word, base, start] : cases) {
         const Json first = Json::parse(send(device, device.hosted.definitionsRequest(word, "limit=5")).body).at(0);

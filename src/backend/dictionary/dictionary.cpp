@@ -156,7 +156,8 @@ private:
 
 }  // namespace
 
-std::vector<Definition> define(const std::filesystem::path& folder, std::string word) {
+std::vector<Definition> define(const std::filesystem::path& folder, const std::filesystem::path& glossary,
+                               std::string word) {
     if (word.empty() || !std::ranges::all_of(word, [](unsigned char c) { return std::isalpha(c) != 0; })) return {};
     std::ranges::transform(word, word.begin(), [](unsigned char c) { return std::tolower(c); });
 
@@ -166,6 +167,10 @@ std::vector<Definition> define(const std::filesystem::path& folder, std::string 
     senses.resize(std::min(senses.size(), kMaxDefinitions));
 
     std::vector<Definition> definitions;
+    for (const std::string& line : SortedFile(glossary).linesStartingWith(word + ' ')) {
+        const std::size_t textStart = line.find(' ', word.size() + 1) + 1;
+        definitions.push_back({word, fieldsOf(line).at(1), line.substr(textStart)});
+    }
     for (Sense& sense : senses) definitions.push_back(std::move(sense.definition));
     return definitions;
 }

@@ -14,6 +14,9 @@ struct Definition {
 };
 
 /// The commonest senses of a word, or of the words that it is an inflection of, commonest first.
-std::vector<Definition> define(const std::filesystem::path& folder, std::string word);
+/// WordNet has no pronouns, prepositions or conjunctions. Those are in `glossary`, a file of sorted lines of
+/// "word part-of-speech definition", whose senses come first.
+std::vector<Definition> define(const std::filesystem::path& folder, const std::filesystem::path& glossary,
+                               std::string word);
 
 }  // namespace quorbly::backend
