@@ -162,6 +162,8 @@ public:
     void clearSorting();
     /// Whether the pointer stops at this node. Its events then travel up to the first node that takes them.
     void setHittable(bool hittable) { hittable_ = hittable; }
+    /// While false, the pointer passes through the whole subtree.
+    void setInteractive(bool interactive) { interactive_ = interactive; }
 
     /// Reports a mistake in the template that this node came from.
     [[noreturn]] void fail(const std::string& message) const;
@@ -231,6 +233,7 @@ private:
     bool dying_ = false;
     bool layoutDirty_ = true;
     bool hittable_ = false;
+    bool interactive_ = true;
     bool clips_ = false;
 };
 

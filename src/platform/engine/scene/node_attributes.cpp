@@ -44,6 +44,7 @@ void Node::configure(const Attributes& attributes) {
     attributes.read("rotation", rotation_);
     attributes.read("alpha", alpha_);
     attributes.read("hittable", hittable_);
+    attributes.read("interactive", interactive_);
     attributes.read("clip", clips_);
     if (std::string layer; attributes.read("layer", layer)) setSorting(layer);
     if (int order = 0; attributes.read("order", order)) order_ = order;

@@ -50,10 +50,14 @@ void Stage::forEachRunning(const auto& visit) {
     }
 }
 
-void Stage::update(float seconds) {
+void Stage::startComponents() {
     forEachRunning([](Component& component) {
         if (!std::exchange(component.started_, true)) component.onStart();
     });
+}
+
+void Stage::update(float seconds) {
+    startComponents();
     forEachRunning([](Component& component) {
         if (component.started_) component.onUpdate();
     });
@@ -70,6 +74,8 @@ void Stage::endFrame() {
         sceneRoot_->instantiate("Scenes/" + scene_.name);
         sceneLoaded(scene_);
     }
+    // What this frame has made is started before it is first drawn.
+    startComponents();
     if (graveyard_.empty()) return;
     std::erase_if(components_, [](const Component* component) { return !component->node().alive(); });
     graveyard_.clear();
@@ -98,6 +104,7 @@ void Stage::place(Node& node, PlacedNode placed, std::vector<PlacedNode>& order)
     placed.alpha *= node.alpha_;
     placed.layer = node.layer_.value_or(placed.layer);
     placed.order = node.order_.value_or(placed.order);
+    placed.interactive = placed.interactive && node.interactive_;
     order.push_back(placed);
 
     if (node.clips_) placed.clip = placed.clip.intersection(placed.transform.bounds(node.size_));
@@ -110,7 +117,7 @@ void Stage::place(Node& node, PlacedNode placed, std::vector<PlacedNode>& order)
 std::vector<PlacedNode> Stage::drawOrder() {
     layOut();
     std::vector<PlacedNode> order;
-    place(root_, {.clip = view_, .alpha = 1}, order);
+    place(root_, {.clip = view_, .alpha = 1, .interactive = true}, order);
     const auto depth = [](const PlacedNode& placed) { return std::pair{placed.layer, placed.order}; };
     if (!std::ranges::is_sorted(order, {}, depth)) std::ranges::stable_sort(order, {}, depth);
     return order;
@@ -118,7 +125,7 @@ std::vector<PlacedNode> Stage::drawOrder() {
 
 Node* Stage::hit(const std::vector<PlacedNode>& order, Vec2 point) {
     const auto front = std::find_if(order.rbegin(), order.rend(), [point](const PlacedNode& placed) {
-        return placed.node->hittable_ && placed.clip.contains(point) &&
+        return placed.node->hittable_ && placed.interactive && placed.clip.contains(point) &&
                placed.node->hitArea().contains(placed.transform.inverse()(point));
     });
     return front == order.rend() ? nullptr : front->node;

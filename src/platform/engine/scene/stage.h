@@ -28,6 +28,7 @@ struct PlacedNode {
     float alpha;
     int layer;
     int order;
+    bool interactive;
 };
 
 class Stage {
@@ -85,6 +86,7 @@ private:
     static void place(Node& node, PlacedNode placed, std::vector<PlacedNode>& order);
     void forEachRunning(const auto& visit);
 
+    void startComponents();
     void update(float seconds);
     void endFrame();
     void paint(DrawList& list);
