@@ -1,0 +1,16 @@
+#include "framework/widgets/text_setters.h"
+
+#include "platform/engine/widgets/text.h"
+#include "state/context.h"
+
+namespace quorbly::CExtension {
+
+void SetText(Context& ctx, Text& label, std::string_view text) {
+    if (!std::exchange(ctx.consts.doScrumble, false)) label.setText(text);
+}
+
+void SetTimeText(Text& label, std::string_view prefix, int seconds) {
+    label.setText(fmt::format("{}{:02}:{:02}", prefix, seconds / 60 % 60, seconds % 60));
+}
+
+}  // namespace quorbly::CExtension
