@@ -1,4 +1,4 @@
-// Makes the engagement features known to a game: their component classes, and the events that they answer.
+// Makes the daily features and themes known to a game: the component classes, and the events that they answer.
 #pragma once
 
 namespace quorbly {

@@ -19,7 +19,8 @@ namespace quorbly {
 
 class Engine;
 
-struct Context {
+/// It owns the subscriptions that last for the whole run.
+struct Context : Tracked {
     /// Provides itself to the engine's components.
     Context(Engine& engine, Services& services);
 

@@ -51,6 +51,9 @@ enum class DialogType {
     SurpriseReward,
 };
 
+/// What a dialog of kind `Note` says.
+enum class NoteType { NoInternet, Category, Coins };
+
 inline constexpr int kDialogTypeCount = static_cast<int>(DialogType::SurpriseReward) + 1;
 
 std::string_view dialogTypeName(DialogType type);

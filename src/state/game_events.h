@@ -10,6 +10,33 @@ struct GameEvents {
     Event<> configurationRead;
     /// A cloud restore replaced the player's progress.
     Event<> ReloadGame;
+    /// The start-up sequence wants the store to exist.
+    Event<> storeNeeded;
+
+    // The wallet.
+    Event<> onBalanceChanged;
+    Event<int> onBallanceIncreased;
+
+    // The dialog stack. When a dialog closes over another, "opened" comes first, for the one below.
+    Event<> onDialogsOpened;
+    Event<> onDialogsClosed;
+
+    // The header.
+    /// It has started, once in a run: the input router and the cloud layer come up with it.
+    Event<> headerStarted;
+    Event<> menuRequested;
+    Event<> shopRequested;
+    /// Back was pressed, and is about to be followed.
+    Event<> backPressed;
+
+    // What a scene change asks of the other folders.
+    /// Show the banner where its rules allow, or hide it.
+    Event<bool> bannerWanted;
+    /// Word input may be taken again.
+    Event<> inputAllowed;
+    Event<> missionTrackerNeeded;
+    /// The board, if there is one, stores its revealed cells.
+    Event<> boardSaveRequested;
 };
 
 }  // namespace quorbly

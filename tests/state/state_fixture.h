@@ -6,6 +6,7 @@
 
 #include "backend/backend.h"
 #include "platform/desktop/system/folders.h"
+#include "platform/services/audio/audio.h"
 #include "platform/services/device/recording_device.h"
 #include "platform/services/hosted/hosted_services.h"
 #include "platform/services/storage/memory_store.h"
@@ -28,6 +29,7 @@ struct Installation {
     MemoryStore plain;
     EncryptedPreferenceStore encrypted{plain, randomStoreSecret()};
     RecordingDevice device;
+    RecordingAudio audio;
     RecordingAnalytics engineAnalytics;
     RecordingAnalytics hostedAnalytics;
     backend::Backend backend{{.contentFolder = published}};
@@ -49,7 +51,7 @@ struct GameRun : EngineFixture, Tracked {
                    on.persistent,
                    hosted,
                    hosted.remoteSettings(),
-                   network.http()} {
+                   network.http(), on.audio} {
         engine.answersDue.connect(*this, [this] { hosted.pump(); });
     }
 

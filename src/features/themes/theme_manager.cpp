@@ -22,7 +22,7 @@ ColorCodes parseColorCodes(std::string_view text) {
 }
 
 void ThemeManager::onCreate() {
-    if (equalsIgnoringCase(prefs.LastActiveTheme(), kDefaultTheme) && !prefs.IsChangedDefaultTheme()) {
+    if (toUpper(prefs.LastActiveTheme()) == kDefaultTheme && !prefs.IsChangedDefaultTheme()) {
         prefs.LastActiveTheme.set("_DESERT");
     }
     prefs.IsChangedDefaultTheme.set(true);

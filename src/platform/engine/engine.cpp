@@ -43,4 +43,8 @@ void Engine::setPaused(bool paused) {
     stage_.notifyPause(paused);
 }
 
+void Engine::quit() {
+    if (!std::exchange(quitting_, true)) stage_.quit();
+}
+
 }  // namespace quorbly

@@ -95,7 +95,8 @@ public:
     void setPaused(bool paused);
     [[nodiscard]] bool paused() const { return paused_; }
     /// Runs the quit, disable and destroy handlers. An engine destroyed without this behaves like a killed process.
-    void quit() { stage_.quit(); }
+    void quit();
+    [[nodiscard]] bool quitting() const { return quitting_; }
 
 private:
     Log& log_;
@@ -118,6 +119,7 @@ private:
     bool focused_ = true;
     bool paused_ = false;
     bool quitRequested_ = false;
+    bool quitting_ = false;
 };
 
 }  // namespace quorbly

@@ -6,6 +6,7 @@
 namespace quorbly {
 
 class AnalyticsBackend;
+class Audio;
 class Device;
 class EncryptedPreferenceStore;
 class HostedServices;
@@ -26,6 +27,7 @@ struct Services {
     HostedServices& hosted;
     RemoteSettings& remoteSettings;
     Http& http;
+    Audio& audio;
 };
 
 }  // namespace quorbly

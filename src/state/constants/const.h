@@ -155,6 +155,7 @@ struct Const {
     std::string BASE_LB_LINK_PRODUCTION;  ///< Of the cloud functions; empty for those of the game's server.
     bool OfflineLB = true;
     bool IS_Cloud_Processing_Open = false;
+    bool isSideMenuOpen = false;
     bool MULTIPLAYER_CLICK = false;  ///< The 1-vs-1 flow is under way.
     bool IS_COMING_FROM_MULTIPLAYER = false;
     int MultiplayerPuzzleId = 0;
@@ -169,6 +170,7 @@ struct Const {
 
     // The run.
     bool IS_DEV_MODE = false;
+    bool hasDeveloperSwitch = false;  ///< The game was started with --dev.
     bool AppInFocus = false;  ///< The start-up actions have run once, so a push message is shown as it arrives.
     bool IsThisUpdateVersion = false;
     int GameSession = 0;  ///< Puzzles loaded in this run.
@@ -198,6 +200,7 @@ struct Const {
     // What one reward dialog hands to the next.
     int JumpScene = 0;  ///< 0 for none.
     DialogType JumpDialogType = DialogType::Settings;
+    NoteType noteType = NoteType::NoInternet;  ///< Set before a note is requested.
     bool JumpDialogPregenrated = false;
     int _2xCoin = 0;
     std::string _2xCoinFor;

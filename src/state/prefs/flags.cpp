@@ -23,6 +23,10 @@ bool IsAdsRemoved(const Context& ctx) {
     return ctx.prefs.AdsEnable();
 }
 
+bool isFirstWordOfGame(const Context& ctx) {
+    return ctx.prefs.unlocked() == Position{};
+}
+
 void SetRateGame(Context& ctx) {
     ctx.prefs.encrypted().setBool(kRatedKey, true);
 }

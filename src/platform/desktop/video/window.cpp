@@ -25,18 +25,6 @@ glm::ivec2 portraitSize() {
     return kDesignSize * (height / kDesignSize.y);
 }
 
-void handleWindowEvent(const SDL_WindowEvent& event, Engine& engine) {
-    switch (event.event) {
-        case SDL_WINDOWEVENT_MINIMIZED: engine.setPaused(true); break;
-        case SDL_WINDOWEVENT_SHOWN:
-        case SDL_WINDOWEVENT_MAXIMIZED:
-        case SDL_WINDOWEVENT_RESTORED: engine.setPaused(false); break;
-        case SDL_WINDOWEVENT_FOCUS_GAINED: engine.setFocused(true); break;
-        case SDL_WINDOWEVENT_FOCUS_LOST: engine.setFocused(false); break;
-        default: break;
-    }
-}
-
 }  // namespace
 
 Window::VideoSystem::VideoSystem(bool offscreen) {
@@ -88,11 +76,15 @@ Vec2 Window::toCanvas(int x, int y, const Rect& view) const {
     return view.min + Vec2{x, y} / Vec2{glm::max(size, 1)} * view.size();
 }
 
+bool Window::minimised() const {
+    return (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MINIMIZED) != 0;
+}
+
 void Window::poll(Engine& engine) {
-    if (engine.paused()) SDL_WaitEvent(nullptr);
+    if (minimised()) SDL_WaitEvent(nullptr);
     for (SDL_Event event; SDL_PollEvent(&event) != 0;) handle(event, engine);
     engine.stage().setWindowSize(pixelSize());
-    if (engine.display().neverSleep && !engine.paused()) {
+    if (engine.display().neverSleep && !minimised()) {
         SDL_DisableScreenSaver();
     } else {
         SDL_EnableScreenSaver();
@@ -106,7 +98,10 @@ void Window::handle(const SDL_Event& event, Engine& engine) const {
     const Rect& view = engine.stage().view();
     switch (event.type) {
         case SDL_QUIT: engine.requestQuit(); break;
-        case SDL_WINDOWEVENT: handleWindowEvent(event.window, engine); break;
+        case SDL_WINDOWEVENT:
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) engine.setFocused(true);
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) engine.setFocused(false);
+            break;
         case SDL_MOUSEMOTION: input.post({Move, toCanvas(event.motion.x, event.motion.y, view)}); break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:

@@ -21,9 +21,10 @@ public:
     Window(FontLibrary& fonts, glm::ivec2 offscreenSize);
 
     void setIcon(const Picture& icon);
-    /// Hands the engine its window size and what has happened since the last call. While the window is minimised,
-    /// which pauses the engine, it first sleeps until something happens.
+    /// Hands the engine its window size and what has happened since the last call. While the window is minimised
+    /// it first sleeps until something happens.
     void poll(Engine& engine);
+    [[nodiscard]] bool minimised() const;
     void present(const DrawList& list);
     [[nodiscard]] bool saveScreenshot(const DrawList& list, const std::filesystem::path& file);
     [[nodiscard]] int rasterised() const { return renderer_->rasterised(); }

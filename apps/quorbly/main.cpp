@@ -1,0 +1,31 @@
+// The game.
+#include <iostream>
+#include <random>
+
+#include <CLI/CLI.hpp>
+
+#include "host/desktop_game.h"
+#include "platform/desktop/system/folders.h"
+#include "platform/services/device/device.h"
+
+int main(int argc, char** argv) try {
+    using namespace quorbly;
+    GameOptions options{.dataFolder = defaultDataFolder(),
+                        .settingsOverrides = configFolder() / "settings.json",
+                        .seed = std::random_device{}()};
+    bool verbose = false;
+
+    CLI::App cli{"Quorbly: swipe letters, find words."};
+    cli.set_version_flag("--version", "Quorbly " + Device::appVersion());
+    cli.add_option("--data-dir", options.dataFolder, "Where the player's progress is kept")->capture_default_str();
+    cli.add_option("--server", options.server, "The address of a quorbly-server; without one, the backend is built in");
+    cli.add_flag("--verbose", verbose, "Keep the log on");
+    cli.add_flag("--dev", options.developer, "Show the developer switch");
+    CLI11_PARSE(cli, argc, argv);
+
+    playOnDesktop(options, verbose);
+    return 0;
+} catch (const std::exception& error) {
+    std::cerr << "quorbly: " << error.what() << '\n';
+    return 1;
+}

@@ -1,0 +1,7 @@
+#include "gameplay/install.h"
+
+namespace quorbly {
+
+void installGameplay(Context& /*ctx*/) {}
+
+}  // namespace quorbly

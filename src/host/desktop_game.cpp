@@ -1,0 +1,63 @@
+#include "host/desktop_game.h"
+
+#include <thread>
+
+#include "platform/desktop/audio/mixer_audio.h"
+#include "platform/desktop/device/desktop_device.h"
+#include "platform/desktop/system/system_clock.h"
+#include "platform/desktop/video/window.h"
+
+namespace quorbly {
+namespace {
+
+/// Measures frames, and keeps them to the target rate where no vertical sync does.
+class FramePacer {
+public:
+    /// Answers the length of the frame that has just ended.
+    float awaitNextFrame(int framesPerSecond) {
+        // The margin leaves the pace to the display when that runs at the same rate.
+        constexpr float kMargin = 0.97F;
+        constexpr float kLongestFrame = 1.F / 3;
+        std::this_thread::sleep_until(last_ + Seconds{kMargin / static_cast<float>(framesPerSecond)});
+        const auto previous = std::exchange(last_, std::chrono::steady_clock::now());
+        return std::min(static_cast<float>(Seconds{last_ - previous}.count()), kLongestFrame);
+    }
+
+private:
+    using Seconds = std::chrono::duration<double>;
+    std::chrono::steady_clock::time_point last_;
+};
+
+}  // namespace
+
+void playOnDesktop(const GameOptions& options, bool verbose) {
+    Log log;
+    log.setEnabled(false);
+    if (verbose) log.keepEnabled();
+    GameFiles files(options, log);
+    FontLibrary fonts;
+    Window window(fonts);
+    const SystemClock clock;
+    DesktopDevice device(files.data.deviceId(), files.settings.server);
+    MixerAudio audio;
+    RunningGame game(options, files, {device, audio, fonts, clock, log});
+
+    App& app = game.app();
+    Engine& engine = app.engine();
+    if (const Sprite icon = engine.resources().sprite("app_icon")) window.setIcon(*icon);
+    engine.screenshotRequested.connect(app.context(), [&](const std::filesystem::path& file) {
+        if (!window.saveScreenshot(engine.draw(), file)) log.error("cannot write the screenshot {}", file.string());
+    });
+
+    for (FramePacer pacer; !engine.quitRequested();) {
+        const float seconds = pacer.awaitNextFrame(engine.display().targetFrameRate);
+        window.poll(engine);
+        if (window.minimised() != engine.paused()) app.setPaused(window.minimised());
+        if (engine.paused()) continue;
+        app.frame(seconds);
+        window.present(engine.draw());
+    }
+    app.quit();
+}
+
+}  // namespace quorbly

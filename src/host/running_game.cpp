@@ -1,0 +1,66 @@
+#include "host/running_game.h"
+
+#include "framework/feedback/toast.h"
+#include "platform/desktop/system/folders.h"
+
+namespace quorbly {
+namespace {
+
+constexpr float kDamageNoticeSeconds = 6;
+
+Settings readSettings(const GameOptions& options) {
+    if (!std::filesystem::is_directory(assetFolder() / "Templates")) {
+        throw std::runtime_error(fmt::format("the game's assets are missing from {}", assetFolder().string()));
+    }
+    Settings settings = loadSettings(assetFolder() / "settings.json", options.settingsOverrides);
+    if (!options.server.empty()) settings.server = options.server;
+    return settings;
+}
+
+HostedConfig hostedConfig(const Settings& settings) {
+    return {.contentAddress = settings.contentServer,
+            .functionsAddress = settings.cloudFunctions,
+            .dictionaryAddress = settings.dictionaryServer,
+            .dictionaryKey = settings.dictionaryKey};
+}
+
+}  // namespace
+
+GameFiles::GameFiles(const GameOptions& options, const Log& log)
+    : settings(readSettings(options)), data(options.dataFolder, log) {}
+
+RunningGame::RunningGame(const GameOptions& options, GameFiles& files, const Peripherals& peripherals)
+    : connection_({.server = files.settings.server,
+                   .assets = assetFolder(),
+                   .databaseFile = files.data.root() / "backend.db",
+                   .shared = options.sharedBackend},
+                  peripherals.clock),
+      hosted_(connection_.configure(hostedConfig(files.settings)), connection_.http(), connection_.channels(),
+              files.data.plainStore(), files.data.encryptedStore()),
+      engineAnalytics_(files.data.engineAnalyticsFile(), peripherals.clock),
+      hostedAnalytics_(files.data.hostedAnalyticsFile(), peripherals.clock),
+      services_{.settings = files.settings,
+                .plainStore = files.data.plainStore(),
+                .encryptedStore = files.data.encryptedStore(),
+                .device = peripherals.device,
+                .engineAnalytics = engineAnalytics_,
+                .hostedAnalytics = peripherals.hostedAnalytics ? *peripherals.hostedAnalytics : hostedAnalytics_,
+                .persistentFolder = files.data.persistent(),
+                .hosted = hosted_,
+                .remoteSettings = hosted_.remoteSettings(),
+                .http = connection_.http(),
+                .audio = peripherals.audio},
+      app_({assetFolder(), peripherals.fonts, peripherals.clock, peripherals.log, options.seed}, services_,
+           options.developer) {
+    for (const auto& [key, json] : options.remote) {
+        if (!hosted_.remoteSettings().setOverride(key, json)) {
+            throw std::runtime_error(fmt::format("the remote setting {} is not given as JSON", key));
+        }
+    }
+    if (const std::optional<std::string>& notice = files.data.damageNotice()) {
+        Context& ctx = app_.context();
+        ctx.events.headerStarted.connect(ctx, [&ctx, text = *notice] { showToast(ctx, text, kDamageNoticeSeconds); });
+    }
+}
+
+}  // namespace quorbly

@@ -1,0 +1,7 @@
+#include "monetization/install.h"
+
+namespace quorbly {
+
+void installMonetization(Context& /*ctx*/) {}
+
+}  // namespace quorbly

@@ -1,0 +1,7 @@
+#include "online/install.h"
+
+namespace quorbly {
+
+void installOnline(Context& /*ctx*/) {}
+
+}  // namespace quorbly

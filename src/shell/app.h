@@ -1,0 +1,29 @@
+// One running game. Making a new one over the same services is a restart.
+#pragma once
+
+#include "platform/engine/engine.h"
+#include "state/context.h"
+
+namespace quorbly {
+
+/// Destroying it without `quit` is what a killed process does: only the frames committed so far remain.
+class App {
+public:
+    /// Reads and writes nothing until the first frame. `developer` puts the developer switch on the home screen.
+    App(const EngineHost& host, Services& services, bool developer);
+
+    void frame(float seconds);
+    void setPaused(bool paused);
+    void quit();
+
+    [[nodiscard]] Engine& engine() { return engine_; }
+    [[nodiscard]] Context& context() { return context_; }
+
+private:
+    void commit();
+
+    Engine engine_;
+    Context context_;
+};
+
+}  // namespace quorbly
