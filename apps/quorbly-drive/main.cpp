@@ -12,9 +12,9 @@ namespace {
 using namespace quorbly;
 
 void readNow(DriverOptions& options, const std::string& text) {
-    const std::optional<LocalTime> now = parseLocalTime(text);
+    const std::optional<std::chrono::seconds> now = parseDateTime(text);
     if (!now) throw CLI::ValidationError("--now", "expected a time such as 2026-12-23T10:00:00");
-    options.now = *now;
+    options.now = LocalTime{*now};
 }
 
 void readSize(DriverOptions& options, const std::string& text) {
@@ -39,8 +39,12 @@ int main(int argc, char** argv) try {
     CLI::App cli{"Plays Quorbly with no window. docs/driver.md lists the commands."};
     cli.add_option("--data-dir", options.game.dataFolder, "Where the player's progress is kept")->required();
     cli.add_option("--seed", options.game.seed, "Of the game's random numbers");
-    cli.add_option("--now", "The local time at the start")->each([&](const std::string& text) { readNow(options, text); });
-    cli.add_option("--size", "Of the screen, in pixels")->each([&](const std::string& text) { readSize(options, text); });
+    cli.add_option("--now", "The local time at the start")->each([&](const std::string& text) {
+        readNow(options, text);
+    });
+    cli.add_option("--size", "Of the screen, in pixels")->each([&](const std::string& text) {
+        readSize(options, text);
+    });
     cli.add_option("--remote", "KEY=JSON fixes a remote setting")->take_all()->each([&](const std::string& text) {
         readRemote(options, text);
     });

@@ -85,4 +85,9 @@ Const::Const(const Settings& settings)
     setBuiltInReminders(*this);
 }
 
+void Const::setLoaderEconomy(bool newUser) {
+    WORD_COIN = newUser ? 2 : 5;
+    HINT_COST = newUser ? 50 : 25;
+}
+
 }  // namespace quorbly

@@ -29,6 +29,9 @@ struct ThemeUnlock {
 struct Const {
     explicit Const(const Settings& settings);
 
+    /// The puzzle reward and the hint price that hold until the game configuration is read.
+    void setLoaderEconomy(bool newUser);
+
     // Economy, in coins unless the name says otherwise.
     int HINT_COST = 50;
     int SPECIAL_HINT_COST = 80;
@@ -171,7 +174,7 @@ struct Const {
     // The run.
     bool IS_DEV_MODE = false;
     bool hasDeveloperSwitch = false;  ///< The game was started with --dev.
-    bool AppInFocus = false;  ///< The start-up actions have run once, so a push message is shown as it arrives.
+    bool AppInFocus = false;          ///< The start-up actions have run once, so a push message is shown as it arrives.
     bool IsThisUpdateVersion = false;
     int GameSession = 0;  ///< Puzzles loaded in this run.
     int puzzle_sprinter = 0;

@@ -1,0 +1,117 @@
+#include "player/player.h"
+
+#include <algorithm>
+
+#include "framework/wallet/currency_controller.h"
+#include "platform/engine/widgets/button.h"
+#include "platform/engine/widgets/scroll_view.h"
+
+namespace quorbly {
+namespace {
+
+void scrollTo(Node& node) {
+    for (Node* above = node.parent(); above; above = above->parent()) {
+        if (auto* view = above->tryAs<ScrollView>()) view->reveal(node);
+    }
+}
+
+}  // namespace
+
+Player::Player() {
+    options.game.dataFolder = folder_.path();
+    options.zone = &utc_;
+    options.hostedAnalytics = &analytics;
+    options.logSink = [this](Log::Level level, std::string_view line) {
+        if (level == Log::Level::Error) errors.emplace_back(line);
+    };
+}
+
+Driver& Player::game() {
+    return driver_ ? *driver_ : driver_.emplace(options);
+}
+
+void Player::hasReached(Position frontier) {
+    prefs().setUnlocked(frontier);
+    prefs().setActive(frontier);
+    for (Key<bool>* seen : {&prefs().isGDPRAppeared, &prefs().isExsitingUser, &prefs().isEasyDialogShown,
+                            &prefs().showThemeAvailableDialog, &prefs().IsTempRateUsHide}) {
+        seen->set(true);
+    }
+}
+
+void Player::setCoins(int coins) {
+    CurrencyController::SetBalance(ctx(), coins);
+}
+
+void Player::arriveHome() {
+    waitForScene(CommonConst::HOME_SCENE);
+}
+
+void Player::quit() {
+    game().quit();
+    kill();
+}
+
+void Player::kill() {
+    options.now = game().clock().local();
+    driver_.reset();
+}
+
+void Player::restart() {
+    quit();
+    arriveHome();
+}
+
+void Player::waitUntil(const std::function<bool()>& condition, double limit) {
+    for (int frame = 0; !condition(); ++frame) {
+        if (frame >= limit * Driver::kFramesPerSecond) throw DriverError("waited in vain, " + describeScreen());
+        game().frames(1);
+    }
+}
+
+void Player::waitForScene(std::string_view name) {
+    constexpr double kFaderSeconds = 0.35;
+    waitUntil([&] { return game().scene() == name; });
+    game().wait(kFaderSeconds);
+}
+
+void Player::waitForDialog(std::string_view name) {
+    waitUntil([&] { return game().dialog() == name; });
+}
+
+void Player::tap(std::string_view id, int index) {
+    int place = 0;
+    waitUntil([&] {
+        std::vector<Button*> candidates;
+        for (const PlacedNode& placed : game().engine().stage().drawOrder()) {
+            if (placed.interactive && placed.node->id() == id) candidates.push_back(placed.node->tryAs<Button>());
+        }
+        if (index >= std::ssize(candidates) || !candidates[index]) return false;
+        scrollTo(*candidates[index]);
+        place = 0;
+        for (const Driver::Target& target : game().buttons()) {
+            // With one of that id covered by a dialog, the first that can be reached is the one that is meant.
+            if (target.button->id() == id && (index == 0 || target.button == candidates[index])) return true;
+            place += target.button->id() == id ? 1 : 0;
+        }
+        return false;
+    });
+    game().tap(id, place);
+}
+
+bool Player::sees(std::string_view text) {
+    return std::ranges::count(game().texts(), text) > 0;
+}
+
+int Player::timesSent(const AnalyticsEvent& event) const {
+    return static_cast<int>(std::ranges::count(analytics.events, event));
+}
+
+std::string Player::describeScreen() {
+    std::vector<std::string> ids;
+    for (const Driver::Target& target : game().buttons()) ids.push_back(target.button->id());
+    return fmt::format("in scene '{}' with dialog '{}', buttons [{}] and texts [{}]", game().scene(), game().dialog(),
+                       fmt::join(ids, ", "), fmt::join(game().texts(), " | "));
+}
+
+}  // namespace quorbly
