@@ -1,7 +1,19 @@
 #include "gameplay/install.h"
 
-namespace quorbly {
+#include "gameplay/input/user_input.h"
 
-void installGameplay(Context& /*ctx*/) {}
+namespace quorbly {
+namespace {
+
+void installPuzzle(Context& ctx) {
+    ctx.events.headerStarted.connect(ctx, [&ctx] { ctx.engine.instance<UserInput>(); });
+    ctx.events.inputAllowed.connect(ctx, [&ctx] { ctx.engine.instance<UserInput>().isGameInitialized = true; });
+}
+
+}  // namespace
+
+void installGameplay(Context& ctx) {
+    installPuzzle(ctx);
+}
 
 }  // namespace quorbly
