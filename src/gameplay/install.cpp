@@ -1,6 +1,7 @@
 #include "gameplay/install.h"
 
 #include "gameplay/input/user_input.h"
+#include "gameplay/progress/install_progression.h"
 
 namespace quorbly {
 namespace {
@@ -14,6 +15,7 @@ void installPuzzle(Context& ctx) {
 
 void installGameplay(Context& ctx) {
     installPuzzle(ctx);
+    installProgression(ctx);
 }
 
 }  // namespace quorbly

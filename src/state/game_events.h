@@ -21,6 +21,10 @@ struct GameEvents {
     Event<> onDialogsOpened;
     Event<> onDialogsClosed;
 
+    // The tutorial guides.
+    Event<> onGuideShowing;
+    Event<> onGuideClosing;
+
     // The header.
     /// It has started, once in a run: the input router and the cloud layer come up with it.
     Event<> headerStarted;

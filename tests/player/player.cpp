@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/wallet/currency_controller.h"
+#include "gameplay/guides/guide.h"
 #include "platform/engine/widgets/button.h"
 #include "platform/engine/widgets/scroll_view.h"
 
@@ -37,6 +38,7 @@ void Player::hasReached(Position frontier) {
                             &prefs().showThemeAvailableDialog, &prefs().IsTempRateUsHide}) {
         seen->set(true);
     }
+    for (const Guide::Type guide : Guide::kTypes) Guide::SetDone(ctx(), guide, true);
 }
 
 void Player::setCoins(int coins) {

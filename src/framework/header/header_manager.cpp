@@ -95,13 +95,19 @@ void HeaderManager::JumpToCategoty() {
     CUtils::LoadScene(ctx, WORLD_SCENE_NO, true);
 }
 
-void HeaderManager::CreateFlyingCoin(int coinAmt, bool is2x) {
+void HeaderManager::CreateFlyingCoin(int coinAmt, bool is2x, float delay) {
     (is2x ? prefs._2xTotalCoins : prefs._xTotalCoins).add(coinAmt);
     (is2x ? prefs._2xCount : prefs._xCount).add(1);
     const int flight = flightsStarted_++;
     coinsByFlight_[flight] = coinAmt;
     storeCoinsInFlight();
     if (engine().paused() || engine().quitting()) land(flight);
+    if (delay <= 0) return fly(flight, coinAmt);
+    // Not one of the header's own routines, which end with every scene load.
+    coinAnimator_.after(delay, [this, flight, coinAmt] { fly(flight, coinAmt); });
+}
+
+void HeaderManager::fly(int flight, int coinAmt) {
     coinAnimator_.StartCoinAnimation(coinAmt, coinPosition_, [this, flight] {
         PS_.play();
         land(flight);
@@ -127,7 +133,8 @@ void HeaderManager::onPause(bool paused) {
 void HeaderManager::storeCoinsInFlight() {
     long long total = 0;
     for (const auto& [flight, coins] : coinsByFlight_) total += coins;
-    prefs.encrypted().setInt(kCoinsInFlightKey, static_cast<int>(std::min<long long>(total, std::numeric_limits<int>::max())));
+    prefs.encrypted().setInt(kCoinsInFlightKey,
+                             static_cast<int>(std::min<long long>(total, std::numeric_limits<int>::max())));
 }
 
 void HeaderManager::AddSpin() {
@@ -150,12 +157,24 @@ void HeaderManager::CloudInitEnd() {
     if (consts.GameSession <= kLoadsThatDoNotCount) consts.GameSession = 0;
 }
 
-void payCoins(Context& ctx, int coinAmt, bool is2x) {
+namespace {
+
+void pay(Context& ctx, int coinAmt, bool is2x, float delay) {
     if (auto* header = ctx.engine.find<HeaderManager>()) {
-        header->CreateFlyingCoin(coinAmt, is2x);
+        header->CreateFlyingCoin(coinAmt, is2x, delay);
     } else {
         CurrencyController::CreditBalance(ctx, coinAmt);
     }
+}
+
+}  // namespace
+
+void payCoins(Context& ctx, int coinAmt, bool is2x) {
+    pay(ctx, coinAmt, is2x, 0);
+}
+
+void payCoinsAfter(Context& ctx, int coinAmt, float delay) {
+    pay(ctx, coinAmt, false, delay);
 }
 
 }  // namespace quorbly

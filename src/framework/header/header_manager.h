@@ -23,7 +23,7 @@ public:
 
     /// The coins are credited when they land, a second later. They are credited once whatever happens meanwhile: at
     /// once when the app pauses or quits, and at the next start when it is killed.
-    void CreateFlyingCoin(int coinAmt, bool is2x);
+    void CreateFlyingCoin(int coinAmt, bool is2x, float delay = 0);
     /// Only the picture flies: the caller adds the spins.
     void AddSpin();
 
@@ -45,6 +45,7 @@ private:
     void showControlsOf(int sceneNo);
     void askAboutRatingAndLiking();
 
+    void fly(int flight, int coinAmt);
     void land(int flight);
     void landAll();
     void storeCoinsInFlight();
@@ -64,5 +65,7 @@ private:
 
 /// Pays a reward by a coin flight, or straight into the wallet while there is no header.
 void payCoins(Context& ctx, int coinAmt, bool is2x = false);
+/// The coins are owed from now, but their flight starts after `delay` seconds.
+void payCoinsAfter(Context& ctx, int coinAmt, float delay);
 
 }  // namespace quorbly
