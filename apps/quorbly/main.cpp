@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 
 #include "host/desktop_game.h"
+#include "host/reminders.h"
 #include "platform/desktop/system/folders.h"
 #include "platform/services/device/device.h"
 
@@ -14,6 +15,7 @@ int main(int argc, char** argv) try {
                         .settingsOverrides = configFolder() / "settings.json",
                         .seed = std::random_device{}()};
     bool verbose = false;
+    bool remind = false;
 
     CLI::App cli{"Quorbly: swipe letters, find words."};
     cli.set_version_flag("--version", "Quorbly " + Device::appVersion());
@@ -21,9 +23,14 @@ int main(int argc, char** argv) try {
     cli.add_option("--server", options.server, "The address of a quorbly-server; without one, the backend is built in");
     cli.add_flag("--verbose", verbose, "Keep the log on");
     cli.add_flag("--dev", options.developer, "Show the developer switch");
+    cli.add_flag("--remind", remind, "Show the reminders that are due, and exit without starting the game");
     CLI11_PARSE(cli, argc, argv);
 
-    playOnDesktop(options, verbose);
+    if (remind) {
+        showDueReminders(options.dataFolder);
+    } else {
+        playOnDesktop(options, verbose);
+    }
     return 0;
 } catch (const std::exception& error) {
     std::cerr << "quorbly: " << error.what() << '\n';

@@ -9,6 +9,7 @@
 #include "connection/backend_connection.h"
 #include "platform/desktop/storage/data_folder.h"
 #include "platform/services/analytics/analytics_file.h"
+#include "platform/services/notifications/notification_folder.h"
 #include "shell/app.h"
 
 namespace quorbly {
@@ -55,6 +56,7 @@ private:
     HostedServices hosted_;
     AnalyticsFile engineAnalytics_;
     AnalyticsFile hostedAnalytics_;
+    NotificationFolder notifications_;
     Services services_;
     App app_;
 };

@@ -9,6 +9,7 @@
 #include "platform/services/audio/audio.h"
 #include "platform/services/device/recording_device.h"
 #include "platform/services/hosted/hosted_services.h"
+#include "platform/services/notifications/notification_folder.h"
 #include "platform/services/storage/memory_store.h"
 #include "platform/services/transport/in_process.h"
 #include "platform/services/transport/network.h"
@@ -42,21 +43,25 @@ struct GameRun : EngineFixture, Tracked {
         : EngineFixture(assetFolder()),
           network(std::move(http), std::make_unique<InProcessChannels>(on.backend), clock),
           hosted({.serverAddress = server}, network.http(), network.channels(), on.plain, on.encrypted),
+          notifications(on.temp.path(), clock, log),
           services{on.settings,
                    on.plain,
                    on.encrypted,
                    on.device,
+                   notifications,
                    on.engineAnalytics,
                    on.hostedAnalytics,
                    on.persistent,
                    hosted,
                    hosted.remoteSettings(),
-                   network.http(), on.audio} {
+                   network.http(),
+                   on.audio} {
         engine.answersDue.connect(*this, [this] { hosted.pump(); });
     }
 
     Network network;
     HostedServices hosted;
+    NotificationFolder notifications;
     Services services;
     Context ctx{engine, services};
     Prefs& prefs = ctx.prefs;

@@ -12,6 +12,7 @@ class EncryptedPreferenceStore;
 class HostedServices;
 class Http;
 class KeyValueStore;
+class NotificationScheduler;
 class RemoteSettings;
 struct Settings;
 
@@ -20,6 +21,7 @@ struct Services {
     KeyValueStore& plainStore;
     EncryptedPreferenceStore& encryptedStore;
     Device& device;
+    NotificationScheduler& notifications;
     AnalyticsBackend& engineAnalytics;
     AnalyticsBackend& hostedAnalytics;
     /// Holds downloaded content and caches, and nothing else: a data wipe deletes it.

@@ -12,6 +12,11 @@ void ConfigController::onCreate() {
     events.configurationRead();
 }
 
+bool isGameConfigLoaded(Context& ctx) {
+    const auto* config = ctx.engine.find<ConfigController>();
+    return config && config->GAME_CONFIG;
+}
+
 Mission_Deserialize::Mission_Deserialize(const Placement& placement)
     : ContentReader(placement),
       root_(ctx.content.load(CommonConst::MISSION_JSON, parseMissions).value_or(MissionRoot{})) {

@@ -20,6 +20,8 @@ private:
     void onCreate() override;
 };
 
+bool isGameConfigLoaded(Context& ctx);
+
 class Mission_Deserialize final : public ContentReader {
 public:
     explicit Mission_Deserialize(const Placement& placement);

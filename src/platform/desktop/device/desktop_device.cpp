@@ -8,10 +8,9 @@
 #include <fmt/format.h>
 #include <ifaddrs.h>
 #include <net/if.h>
-#include <spawn.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
+#include "platform/desktop/system/programs.h"
 #include "platform/engine/core/files.h"
 
 namespace quorbly {
@@ -92,12 +91,9 @@ void DesktopDevice::pushNotification(int id) {
 
 bool DesktopDevice::spawn(std::vector<std::string> command) {
     std::erase_if(children_, [](pid_t child) { return waitpid(child, nullptr, WNOHANG) != 0; });
-    std::vector<char*> arguments(command.size() + 1, nullptr);
-    std::ranges::transform(command, arguments.begin(), [](std::string& word) { return word.data(); });
-    pid_t child = 0;
-    if (posix_spawnp(&child, arguments.front(), nullptr, nullptr, arguments.data(), environ) != 0) return false;
-    children_.push_back(child);
-    return true;
+    const std::optional<pid_t> child = startProgram(std::move(command));
+    if (child) children_.push_back(*child);
+    return child.has_value();
 }
 
 }  // namespace quorbly

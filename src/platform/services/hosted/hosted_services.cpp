@@ -22,13 +22,13 @@ HostedConfig withDefaults(HostedConfig config) {
     return config;
 }
 
+}  // namespace
+
 std::string asPathElement(std::string_view text) {
     std::string result;
     for (const unsigned char c : text) result += std::isalnum(c) ? std::string(1, c) : fmt::format("%{:02X}", c);
     return result;
 }
-
-}  // namespace
 
 HostedServices::HostedServices(HostedConfig config, Http& http, ChannelTransport& channels, KeyValueStore& store,
                                EncryptedPreferenceStore& secrets)

@@ -13,6 +13,9 @@
 
 namespace quorbly {
 
+/// Escapes all but letters and digits, so that the text is one element of an address or of a file path.
+std::string asPathElement(std::string_view text);
+
 /// Addresses are a scheme, a host and a port. One that is left empty is the server's.
 struct HostedConfig {
     std::string serverAddress;
