@@ -37,6 +37,7 @@ void App::quit() {
     engine_.quit();
     context_.services.plainStore.save();
     commit();
+    context_.services.hosted.finishTransactions();
 }
 
 // The store reports a failed write itself, and tries it again with the next commit.

@@ -10,6 +10,8 @@ struct GameEvents {
     Event<> configurationRead;
     /// A cloud restore replaced the player's progress.
     Event<> ReloadGame;
+    /// The cloud layer has finished starting or restoring, well or badly.
+    Event<> initEnd;
     /// The start-up sequence wants the store to exist.
     Event<> storeNeeded;
 

@@ -1,6 +1,8 @@
 #include "platform/services/hosted/hosted_services.h"
 
 #include <cctype>
+#include <chrono>
+#include <thread>
 
 #include <fmt/format.h>
 
@@ -47,9 +49,22 @@ HostedServices::HostedServices(HostedConfig config, Http& http, ChannelTransport
 }
 
 void HostedServices::pump() {
+    for (const auto& onStatus : std::exchange(dependencyChecks_, {})) {
+        onStatus(config_.serverAddress.empty() ? DependencyStatus::UnavailableOther : DependencyStatus::Available);
+    }
     push_.pump();
     http_.pump();
     channels_.pump();
+}
+
+void HostedServices::finishTransactions() {
+    using namespace std::chrono_literals;
+    constexpr auto kPatience = 2s;
+    constexpr auto kPollInterval = 2ms;
+    for (auto waited = 0ms; records_.transacting() && waited < kPatience; waited += kPollInterval) {
+        std::this_thread::sleep_for(kPollInterval);
+        http_.pump();
+    }
 }
 
 std::string HostedServices::contentUrl(std::string_view fileName) const {

@@ -2,9 +2,11 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/services/hosted/authentication.h"
 #include "platform/services/hosted/cloud_functions.h"
+#include "platform/services/hosted/dependency_status.h"
 #include "platform/services/hosted/game_server.h"
 #include "platform/services/hosted/push_messages.h"
 #include "platform/services/hosted/record_database.h"
@@ -36,6 +38,10 @@ public:
 
     /// Delivers the answers that have arrived. The app calls it once a frame.
     void pump();
+    /// Waits, two seconds at most, for the transactions under way. The app calls it as it quits.
+    void finishTransactions();
+    /// Answers on the next frame. The clients are built in, so all that they need is a server's address.
+    void checkDependencies(Callback<DependencyStatus> onStatus) { dependencyChecks_.push_back(std::move(onStatus)); }
 
     [[nodiscard]] Http& http() { return http_; }
     [[nodiscard]] RemoteSettings& remoteSettings() { return remoteSettings_; }
@@ -63,6 +69,7 @@ private:
     CloudFunctions functions_;
     PushMessages push_;
     GameServer gameServer_;
+    std::vector<Callback<DependencyStatus>> dependencyChecks_;
 };
 
 }  // namespace quorbly

@@ -46,7 +46,12 @@ void RecordDatabase::range(const std::string& collection, const RecordRange& ran
 }
 
 void RecordDatabase::transact(const std::string& path, Merge merge, OnAnswer onAnswer) {
-    const Transaction transaction{path, std::move(merge), std::move(onAnswer)};
+    ++openTransactions_;
+    auto onEnded = [this, onAnswer = std::move(onAnswer)](const Answer<Json>& answer) {
+        --openTransactions_;
+        onAnswer(answer);
+    };
+    const Transaction transaction{path, std::move(merge), {*this, std::move(onEnded)}};
     read(path, {*this, [this, transaction](const Answer<Json>& current) {
                     if (!current.ok()) return transaction.onAnswer(current);
                     attempt(transaction, current.value);

@@ -38,6 +38,8 @@ public:
     /// Stores what `merge` makes of the current value, and answers it. `merge` runs again when another writer got in
     /// between. It outlives the call, so it holds its data by value.
     void transact(const std::string& path, Merge merge, OnAnswer onAnswer = {});
+    /// Whether a transaction still waits for its answer.
+    [[nodiscard]] bool transacting() const { return openTransactions_ > 0; }
 
 private:
     struct Transaction;
@@ -46,6 +48,7 @@ private:
     void attempt(Transaction transaction, const nlohmann::json& current);
 
     DeviceSession& session_;
+    int openTransactions_ = 0;
 };
 
 }  // namespace quorbly
