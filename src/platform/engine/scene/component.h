@@ -127,6 +127,7 @@ private:
     Node& node_;
     const Attributes* attributes_;
     unsigned routineEpoch_ = 0;
+    bool enlisted_ = false;
     bool created_ = false;
     bool enabled_ = true;
     bool running_ = false;

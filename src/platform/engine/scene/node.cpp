@@ -104,12 +104,12 @@ void Node::destroyChildren() {
 Component& Node::adopt(std::unique_ptr<Component> component) {
     Component& added = *components_.emplace_back(std::move(component));
     added.attributes_ = nullptr;
-    engine_.stage().enlist(added);
     return added;
 }
 
 void Node::wake() {
     const std::vector<Component*> components = all<Component>();
+    for (Component* component : components) engine_.stage().enlist(*component);
     for (Component* component : components) component->create();
     for (Component* component : components) component->refreshEnabled();
 }

@@ -159,6 +159,8 @@ public:
     void setSorting(std::string_view layer, int order = 0);
     /// The same, staying in the layer of the parent.
     void setSortingOrder(int order) { order_ = order; }
+    /// Empty for a node that sorts with its parent.
+    [[nodiscard]] std::optional<int> sortingOrder() const { return order_; }
     void clearSorting();
     /// Whether the pointer stops at this node. Its events then travel up to the first node that takes them.
     void setHittable(bool hittable) { hittable_ = hittable; }

@@ -39,6 +39,7 @@ Component* Stage::find(std::type_index type, bool (*matches)(Component*)) {
 }
 
 void Stage::enlist(Component& component) {
+    if (std::exchange(component.enlisted_, true)) return;
     components_.push_back(&component);
     ++componentsMade_;
 }

@@ -1,0 +1,55 @@
+#include <nlohmann/json.hpp>
+
+#include "host/driver/commands.h"
+#include "platform/desktop/video/window.h"
+#include "player/scenario.h"
+
+namespace quorbly {
+namespace {
+
+struct DriverTest : Scenario {
+    nlohmann::json ask(std::string_view line) { return nlohmann::json::parse(runCommand(game(), line)); }
+};
+
+TEST_F(DriverTest, AMalformedCommandIsAnErrorAnswer) {
+    for (const char* line : {"", "dance", "wait", "wait -1", "wait nan", "wait 1e99", "tap nothing", "tap btnMenu x",
+                             "press 1", "online maybe", "set coins {", "set coins [1]", "open Nonsense", "open RateUs",
+                             "clock soon", "swipe UP", "tap \xff\xfe"}) {
+        const nlohmann::json answer = ask(line);
+        EXPECT_EQ(answer["ok"], false) << line;
+        EXPECT_TRUE(answer["error"].is_string()) << line;
+    }
+}
+
+TEST_F(DriverTest, PreferencesSetBeforeTheFirstFrameShapeTheGame) {
+    EXPECT_TRUE(ask("get coins")["value"].is_null());
+    ask("set coins 1240");
+    ask(R"(set active_theme "_NIGHT")");
+    ask("wait 1");
+    const nlohmann::json state = ask("state");
+    EXPECT_EQ(state["scene"], "Home");
+    EXPECT_EQ(state["coins"], 1240);
+    EXPECT_THAT(state["buttons"], testing::Contains(nlohmann::json{{"id", "guestButton"}, {"label", "PLAY"}}));
+    EXPECT_EQ(ask("get current_saved_theme")["value"], "_NIGHT");
+    ask("quit");
+    EXPECT_EQ(ask("state")["running"], false);
+}
+
+TEST_F(DriverTest, ASteadyFrameRasterisesNothing) {
+    hasReached({0, 1, 0});
+    arriveHome();
+    game().wait(1.5);
+    FontLibrary fonts;
+    Window window(fonts, {180, 320});
+    window.present(game().engine().draw());
+    const int atFirst = window.rasterised();
+    EXPECT_GT(atFirst, 0);
+    for (int frame = 0; frame < 20; ++frame) {
+        game().frames(3);
+        window.present(game().engine().draw());
+    }
+    EXPECT_EQ(window.rasterised(), atFirst);
+}
+
+}  // namespace
+}  // namespace quorbly
