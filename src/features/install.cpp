@@ -1,5 +1,6 @@
 #include "features/install.h"
 
+#include "features/day/install_daily.h"
 #include "features/meanings/word_meaning_panel.h"
 #include "features/missions/mission_actions.h"
 #include "features/reminders/my_local_notification.h"
@@ -40,6 +41,7 @@ void installReminders(Context& ctx) {
 void installFeatures(Context& ctx) {
     installThemes(ctx.engine.classes());
     installMeanings(ctx.engine.classes());
+    installDaily(ctx);
     installMissions(ctx);
     installReminders(ctx);
 }

@@ -15,6 +15,9 @@ struct GameEvents {
     /// The start-up sequence wants the store to exist.
     Event<> storeNeeded;
 
+    /// The progress of today's daily puzzle, in percent.
+    Event<int> OnPuzzlePerChange;
+
     // The wallet.
     Event<> onBalanceChanged;
     Event<int> onBallanceIncreased;

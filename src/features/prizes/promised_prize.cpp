@@ -1,0 +1,47 @@
+#include "features/prizes/promised_prize.h"
+
+#include "features/lucky_wheel/spins.h"
+#include "framework/header/header_manager.h"
+
+namespace quorbly {
+namespace {
+
+constexpr const char* kCoinsKey = "promised_coins";
+constexpr const char* kSpinsKey = "promised_spins";
+
+/// Several dialogs may each owe a prize, so the store keeps their sum.
+void addToStoredDebt(Prefs& prefs, Prize change) {
+    EncryptedPreferenceStore& store = prefs.encrypted();
+    for (const auto& [key, amount] : {std::pair{kCoinsKey, change.coins}, {kSpinsKey, change.spins}}) {
+        if (amount != 0) store.setInt(key, std::max(store.getInt(key) + amount, 0));
+    }
+}
+
+Prize withoutStoredDebt(Prefs& prefs, Prize prize) {
+    addToStoredDebt(prefs, {-prize.coins, -prize.spins});
+    return prize;
+}
+
+}  // namespace
+
+void PromisedPrize::promise(Prize prize) {
+    owed_.coins += prize.coins;
+    owed_.spins += prize.spins;
+    addToStoredDebt(prefs, prize);
+}
+
+Prize PromisedPrize::release() {
+    return withoutStoredDebt(prefs, std::exchange(owed_, {}));
+}
+
+void PromisedPrize::payPrize(Context& ctx, Prize prize) {
+    if (prize.coins > 0) payCoins(ctx, prize.coins);
+    if (prize.spins > 0) CUtils::AddMoreSpin(ctx, prize.spins);
+}
+
+void PromisedPrize::payLeftovers(Context& ctx) {
+    const EncryptedPreferenceStore& store = ctx.prefs.encrypted();
+    payPrize(ctx, withoutStoredDebt(ctx.prefs, {store.getInt(kCoinsKey), store.getInt(kSpinsKey)}));
+}
+
+}  // namespace quorbly

@@ -1,0 +1,35 @@
+// A prize that is won already, and only waits for an animation to reveal it.
+#pragma once
+
+#include "state/game_component.h"
+
+namespace quorbly {
+
+struct Prize {
+    int coins = 0;
+    int spins = 0;
+};
+
+/// It stands on a dialog. What is promised is paid exactly once: by `pay`, when the dialog goes or the app quits
+/// before that, or at the next start when the app is killed.
+class PromisedPrize final : public GameComponent {
+public:
+    using GameComponent::GameComponent;
+
+    void promise(Prize prize);
+    void pay() { payPrize(ctx, release()); }
+    /// Ends the promise unpaid, for a caller that hands the prize on.
+    Prize release();
+
+    static void payPrize(Context& ctx, Prize prize);
+    /// Pays what an earlier run left owing.
+    static void payLeftovers(Context& ctx);
+
+private:
+    void onDisable() override { pay(); }
+    void onQuit() override { pay(); }
+
+    Prize owed_;
+};
+
+}  // namespace quorbly
