@@ -3,6 +3,9 @@
 #include "gameplay/extra_words/extra_word.h"
 #include "gameplay/extra_words/extra_word_dialog.h"
 #include "gameplay/guides/guide_controller.h"
+#include "gameplay/selection/select_level_controller.h"
+#include "gameplay/selection/world_controller.h"
+#include "gameplay/selection/world_item.h"
 
 namespace quorbly {
 
@@ -13,6 +16,11 @@ void installProgression(Context& ctx) {
     classes.add<ExtraWordDialog>("ExtraWordDialog");
     classes.add<Guide>("Guide");
     classes.add<GuideController>("GuideController");
+    classes.add<LevelButton>("LevelButton");
+    classes.add<SelectLevelController>("SelectLevelController");
+    classes.add<WorldController>("WorldController");
+    classes.add<WorldItem>("WorldItem");
+    classes.add<Worlds>("Worlds");
 }
 
 }  // namespace quorbly
