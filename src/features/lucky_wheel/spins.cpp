@@ -1,15 +1,8 @@
 #include "features/lucky_wheel/spins.h"
 
-#include "framework/dialogs/dialog_controller.h"
 #include "framework/header/header_manager.h"
 
 namespace quorbly {
-
-void CUtils::btnFreeSpin(Context& ctx) {
-    ctx.consts.IS_REWARD_AD_SHOW = false;
-    showDialog(ctx, ctx.consts.IS_REWARD_AD_SHOW_FromSpin ? DialogType::RewardedVideo : DialogType::WheelOfFortune,
-               DialogShow::REPLACE_CURRENT);
-}
 
 void CUtils::AddMoreSpin(Context& ctx, int value) {
     Key<int>& stock = ctx.prefs.TotalSpinFreeTurn;

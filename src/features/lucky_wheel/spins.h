@@ -1,4 +1,4 @@
-// The stock of spins, and the way to the wheel.
+// The stock of spins.
 #pragma once
 
 namespace quorbly {
@@ -6,8 +6,7 @@ namespace quorbly {
 struct Context;
 
 namespace CUtils {
-/// Opens the wheel, or the video for a spin while `Const::IS_REWARD_AD_SHOW_FromSpin` is set.
-void btnFreeSpin(Context& ctx);
+/// Adds to a stock of at least 0, and flies a spin into the header.
 void AddMoreSpin(Context& ctx, int value);
 }  // namespace CUtils
 
