@@ -21,7 +21,9 @@ HostedConfig hostedConfig(const Settings& settings) {
     return {.contentAddress = settings.contentServer,
             .functionsAddress = settings.cloudFunctions,
             .dictionaryAddress = settings.dictionaryServer,
-            .dictionaryKey = settings.dictionaryKey};
+            .dictionaryKey = settings.dictionaryKey,
+            .gameServerApiKey = settings.gameServerApiKey,
+            .gameServerSecretKey = settings.gameServerSecretKey};
 }
 
 }  // namespace

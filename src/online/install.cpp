@@ -2,6 +2,7 @@
 
 #include "framework/header/header_manager.h"
 #include "online/cloud/user_controller.h"
+#include "online/match/install_match.h"
 
 namespace quorbly {
 namespace {
@@ -21,6 +22,7 @@ void installCloud(Context& ctx) {
 
 void installOnline(Context& ctx) {
     installCloud(ctx);
+    installMatch(ctx);
 }
 
 }  // namespace quorbly

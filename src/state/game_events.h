@@ -38,6 +38,15 @@ struct GameEvents {
     /// Back was pressed, and is about to be followed.
     Event<> backPressed;
 
+    // What the board tells a 1-vs-1 race.
+    /// The gameplay scene has started, and the clock starts with it.
+    Event<> matchStarted;
+    /// Carries the number of cells of the line.
+    Event<int> matchLineSolved;
+    Event<> matchBoardComplete;
+    /// Back was pressed. Only the race's own dialogs lead out of it.
+    Event<> matchQuitRequested;
+
     // What a scene change asks of the other folders.
     /// Show the banner where its rules allow, or hide it.
     Event<bool> bannerWanted;

@@ -42,7 +42,8 @@ void HeaderManager::OnLevelFinishedLoading(const Scene& scene) {
 
 Routine HeaderManager::buildScene(int sceneNo) {
     co_await endOfFrame();
-    ShowHeaderbar();
+    // A race brings a bar of its own.
+    container_.setActive(sceneNo != GAMEPLAY_SCENE_NO || !consts.MULTIPLAYER_CLICK);
     showControlsOf(sceneNo);
     if (sceneNo != GAMEPLAY_SCENE_NO) {
         consts.Is_GameLoaded = true;

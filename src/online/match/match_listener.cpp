@@ -1,0 +1,225 @@
+#include "online/match/match_listener.h"
+
+#include <charconv>
+
+#include "online/match/match_decision.h"
+#include "online/match/match_session.h"
+#include "platform/services/hosted/hosted_services.h"
+#include "state/readers/puzzle_readers.h"
+#include "state/text/strings.h"
+
+namespace quorbly {
+namespace {
+
+constexpr int kSeats = 2;
+constexpr float kRestartDelay = 1.5F;
+constexpr std::size_t kLongestTrail = 8192;
+
+// The properties of a room.
+constexpr const char* kHostGames = "p1tg";
+constexpr const char* kHostWins = "p1gw";
+constexpr const char* kPuzzle = "pzid";
+constexpr const char* kJoinerGames = "p2tg";
+constexpr const char* kJoinerWins = "p2gw";
+constexpr const char* kJoinerName = "p2n";
+
+constexpr const char* kPrivateRoomName = "Drelvin";
+constexpr const char* kPrivateRoomOwner = "MyOwner";
+constexpr std::chrono::seconds kPrivateRoomCleanUp{10};
+
+RoomProperties privateRoomProperties() {
+    return {{"IsPrivateRoom", "True"}, {"RoomName", kPrivateRoomName}};
+}
+
+std::string propertyOf(const RoomInfo& room, const char* key) {
+    const auto found = room.properties.find(key);
+    return found == room.properties.end() ? "" : found->second;
+}
+
+/// The server's id is a long hexadecimal text, and the preference holds an int.
+int sessionNumber(std::string_view sessionId) {
+    constexpr std::size_t kDigitsThatFit = 7;
+    const std::string_view digits = sessionId.substr(0, kDigitsThatFit);
+    int number = 0;
+    std::from_chars(digits.begin(), digits.end(), number, 16);
+    return number;
+}
+
+}  // namespace
+
+MatchListener::MatchListener(Context& ctx, MatchSession& session)
+    : ctx_(ctx), session_(session), server_(ctx.services.hosted.gameServer()) {}
+
+void MatchListener::sendMsg(const std::string& msg) {
+    if (!session_.isGameRunning) return;
+    Log(msg);
+    server_.sendPrivateChat(ctx_.prefs.Multiplayer_Opponent_Name(), msg);
+}
+
+void MatchListener::RestartConnection() {
+    session_.DestroyRoom();
+    restart_ = session_.after(kRestartDelay, [this] {
+        Log("REstart");
+        session_.CreateRoom();
+    });
+}
+
+void MatchListener::CallDestroyRoom() {
+    Log("THEFUNC IS PRESENT :");
+    session_.DestroyAfterDelay();
+}
+
+void MatchListener::findPrivateRoom() {
+    server_.getRoomsWithProperties(privateRoomProperties());
+}
+
+void MatchListener::onConnectDone(RoomResult result) {
+    logAnswer("onConnectDone", result);
+    if (result == RoomResult::ConnectionLost) return session_.NoInternet();
+    if (result != RoomResult::Success) return RestartConnection();
+    ctx_.consts.MULTIPLAYER_CLICK = true;
+    ctx_.prefs.MUltiplayer_Session_ID.set(sessionNumber(server_.sessionId()));
+    if (session_.isPrivateRoom) return hostPrivateRoom();
+    server_.getRoomsInRange(1, 1);
+}
+
+void MatchListener::onDisconnectDone() {
+    Log("onDisconnectDone");
+    server_.setListener(nullptr);
+}
+
+void MatchListener::onGetMatchedRoomsDone(RoomResult result, const std::vector<RoomInfo>& rooms) {
+    Log(fmt::format("onGetMatchedRoomsDone : {}", rooms.size()));
+    if (result != RoomResult::Success) return;
+    if (rooms.empty()) return hostRoom();
+    if (adoptPuzzle(rooms.front())) enterRoom(rooms.front());
+}
+
+int MatchListener::puzzleCount() const {
+    return ctx_.engine.instance<PVP_Deserialize>().Total_PVPWords();
+}
+
+RoomProperties MatchListener::hostProperties() {
+    ctx_.consts.MultiplayerPuzzleId = ctx_.random.range(1, puzzleCount());
+    return {{kHostGames, std::to_string(ctx_.prefs.Multiplayer_DB_Games_Played())},
+            {kHostWins, std::to_string(ctx_.prefs.Multiplayer_DB_Games_won())},
+            {kPuzzle, std::to_string(ctx_.consts.MultiplayerPuzzleId)}};
+}
+
+void MatchListener::hostRoom() {
+    using namespace std::chrono;
+    const UtcTime now = ctx_.clock.utc();
+    const milliseconds timeOfDay = floor<milliseconds>(now - floor<days>(now));
+    const std::string me = session_.GetUserName();
+    server_.createRoom(fmt::format("{}{}", me, timeOfDay.count()), me, kSeats, hostProperties());
+}
+
+void MatchListener::hostPrivateRoom() {
+    RoomProperties properties = privateRoomProperties();
+    properties.merge(hostProperties());
+    server_.createRoom(kPrivateRoomName, kPrivateRoomOwner, kSeats, properties, kPrivateRoomCleanUp);
+}
+
+void MatchListener::enterRoom(const RoomInfo& room) {
+    session_.roomid = room.id;
+    server_.updateRoomProperties(room.id, {{kJoinerGames, std::to_string(ctx_.prefs.Multiplayer_DB_Games_Played())},
+                                           {kJoinerWins, std::to_string(ctx_.prefs.Multiplayer_DB_Games_won())},
+                                           {kJoinerName, session_.GetUserName()}});
+    server_.subscribeRoom(room.id);
+}
+
+void MatchListener::onCreateRoomDone(RoomResult result, const RoomInfo& room) {
+    logAnswer(fmt::format("onCreateRoomDone {} {}", room.name, room.id), result);
+    if (result != RoomResult::Success) return;
+    session_.roomid = room.id;
+    ctx_.prefs.Multiplayer_RoomID.set(room.id);
+    server_.subscribeRoom(room.id);
+}
+
+void MatchListener::onUpdatePropertyDone(RoomResult result, const RoomInfo& /*room*/) {
+    logAnswer("onUpdatePropertyDone", result);
+}
+
+// The host can leave between the search and the join. No bot is due yet, so only a new search ends the wait.
+void MatchListener::onSubscribeRoomDone(RoomResult result, const RoomInfo& /*room*/) {
+    logAnswer("onSubscribeRoomDone", result);
+    if (result != RoomResult::Success) return RestartConnection();
+    server_.joinRoom(session_.roomid);
+}
+
+void MatchListener::onJoinRoomDone(RoomResult result, const RoomInfo& /*room*/) {
+    if (result == RoomResult::Success) return;
+    logAnswer("Join Failed", result);
+    RestartConnection();
+}
+
+void MatchListener::onUserJoinedRoom(const RoomInfo& room, const std::string& /*user*/) {
+    server_.getLiveRoomInfo(room.id);
+}
+
+void MatchListener::onGetLiveRoomInfoDone(RoomResult result, const RoomInfo& room) {
+    if (result != RoomResult::Success || session_.isGameOver) return;
+    // The other player can write the room's properties, and must not change the puzzle of a running race.
+    if (!session_.isGameRunning && !adoptPuzzle(room)) return;
+    if (std::ssize(room.users) == kSeats) return startRace(room);
+    Log("onGetLiveRoomInfoDone 2 : ");
+    session_.CreateTheBot();
+}
+
+bool MatchListener::adoptPuzzle(const RoomInfo& room) {
+    const int index = parseInt(propertyOf(room, kPuzzle)).value_or(-1);
+    if (index < 0 || index >= puzzleCount()) {
+        session_.abandonSearch();
+        return false;
+    }
+    ctx_.prefs.MultiplayerPuzzleIndex.set(index);
+    return true;
+}
+
+// The name comes from the server's list of users, which unlike a property cannot be made up.
+void MatchListener::startRace(const RoomInfo& room) {
+    if (!std::exchange(session_.isGameRunning, true)) ctx_.analytics.SendEvent("pvp_played", "multiplayer", "pvp");
+    const bool hosting = room.users.front() == session_.GetUserName();
+    OpponentStatus({.name = hosting ? room.users.back() : room.users.front(),
+                    .gamesPlayed = propertyOf(room, hosting ? kJoinerGames : kHostGames),
+                    .gamesWon = propertyOf(room, hosting ? kJoinerWins : kHostWins)});
+}
+
+void MatchListener::onUserLeftRoom(const RoomInfo& /*room*/, const std::string& user) {
+    Log("onUserLeftRoom : " + user);
+    if (session_.isGameRunning) {
+        if (user != session_.GetUserName()) session_.updateResult(kWon);
+    } else if (!session_.isBotGame && !session_.isGameOver) {
+        RestartConnection();
+    }
+}
+
+void MatchListener::onUserChangeRoomProperty(const RoomInfo& room, const std::string& /*user*/) {
+    for (const auto& [key, value] : room.properties) Log(fmt::format("{} : {}", key, value));
+}
+
+void MatchListener::onPrivateChatReceived(const std::string& sender, const std::string& text) {
+    Log("onPrivateChatReceived : " + sender);
+    const bool matched = session_.isGameRunning || session_.isGameOver;
+    if (!matched || sender != ctx_.prefs.Multiplayer_Opponent_Name()) return;
+    const std::optional<ReceivedMessage> message = parseMatchMessage(text);
+    if (!message) return;
+    if (message->score) session_.updateScore(std::to_string(*message->score));
+
+    const Standing mine{session_.score, session_.gameEndTime, session_.isGameRunning, session_.isGameOver};
+    const std::optional<Verdict> verdict = decideMatch(mine, *message);
+    if (!verdict) return;
+    if (!verdict->send.empty()) sendMsg(endMessage(verdict->send));
+    session_.updateResult(verdict->record);
+}
+
+void MatchListener::Log(const std::string& msg) {
+    ctx_.log.debug("{}", msg);
+    debug_ = (msg + '\n' + debug_).substr(0, kLongestTrail);
+}
+
+void MatchListener::logAnswer(std::string_view name, RoomResult result) {
+    Log(fmt::format("{} : {}", name, static_cast<int>(result)));
+}
+
+}  // namespace quorbly

@@ -1,0 +1,259 @@
+#include "online/match/match_session.h"
+
+#include "framework/dialogs/dialog_controller.h"
+#include "framework/feedback/toast.h"
+#include "framework/scenes/screen_fader.h"
+#include "framework/wallet/currency_controller.h"
+#include "online/bot/bot_rules.h"
+#include "online/cloud/user_controller.h"
+#include "online/match/match_record.h"
+#include "online/screens/match_header.h"
+#include "platform/services/hosted/hosted_services.h"
+#include "state/progress/mode_puzzles.h"
+
+namespace quorbly {
+namespace {
+
+constexpr float kResultDelay = 3;
+constexpr float kPrivateSearchDelay = 4;
+constexpr float kLateDestroyDelay = 15;
+constexpr float kErrorToastSeconds = 1.5F;
+
+double stampOf(UtcTime time) {
+    return std::chrono::duration<double, std::milli>{time.time_since_epoch()}.count();
+}
+
+}  // namespace
+
+std::string accountName(Context& ctx) {
+    if (!ctx.engine.instance<UserController>().user().isFacebookLoggedIn()) {
+        return ctx.prefs.Multiplayer_DB_Fake_User_ID();
+    }
+    const std::string name = ctx.prefs.User_Name();
+    return name.substr(0, name.find(' '));
+}
+
+MatchSession::MatchSession(const Placement& placement)
+    : GameComponent(placement), server_(ctx.services.hosted.gameServer()) {}
+
+void MatchSession::onCreate() {
+    listen(events.matchStarted, &MatchSession::StartGameTimer);
+    listen(events.matchLineSolved, [this](int cells) {
+        if (!ctx.internet.CheckInternet()) return NoInternet();
+        start(SendScore(cells, false));
+    });
+    listen(events.matchBoardComplete, [this] { start(SendScore(0, true)); });
+    listen(events.matchQuitRequested, [this] {
+        if (isGameRunning || isBotGame) showDialog(ctx, DialogType::MultiplayerQuitDialog);
+    });
+}
+
+void MatchSession::onUpdate() {
+    if (dialogs(ctx).IsDialogShowing(DialogType::MutiplayerMatchMaking) && !ctx.internet.CheckInternet()) {
+        return NoInternet();
+    }
+    server_.dispatch();
+}
+
+void MatchSession::onQuit() {
+    server_.disconnect();
+    payOwedPrize(ctx);
+}
+
+void MatchSession::CreateRoom() {
+    server_.setListener(&listener);
+    server_.connect(accountName(ctx));
+}
+
+void MatchSession::CreatePrivateRoom() {
+    isPrivateRoom = true;
+    CreateRoom();
+}
+
+void MatchSession::JoinPrivateRoom() {
+    CreateRoom();
+    after(kPrivateSearchDelay, [this] { listener.findPrivateRoom(); });
+}
+
+std::string MatchSession::GetUserName() const {
+    return server_.connected() ? server_.userName() : accountName(ctx);
+}
+
+void MatchSession::abandonSearch() {
+    dialogs(ctx).CloseDialog(DialogType::MutiplayerMatchMaking);
+    showToast(ctx, CommonConst::ErrorText, kErrorToastSeconds);
+    consts.MULTIPLAYER_CLICK = false;
+    leave();
+}
+
+void MatchSession::ReduceCoins() {
+    CurrencyController::DebitBalance(ctx, Const::DEFAULT_CURRENCY_MULTIPLAYER);
+    log.debug("Balance after the entry fee: {}", CurrencyController::GetBalance(ctx));
+}
+
+void MatchSession::StartGameTimer() {
+    // The opponent or the connection can be gone before the board shows.
+    if (finished_) return;
+    showTime();
+    timer_ = start(runTimer());
+}
+
+Routine MatchSession::runTimer() {
+    while (totalTime_ > 0) {
+        co_await seconds(1);
+        --totalTime_;
+        if (!ctx.internet.CheckInternet()) {
+            NoInternet();
+            co_return;
+        }
+        showTime();
+    }
+    finish("");
+}
+
+void MatchSession::showTime() const {
+    if (auto* header = find<MutiplayerMainUI>()) header->UpdateTimerText(totalTime_);
+}
+
+Routine MatchSession::SendScore(int scr, bool gamewon) {
+    if (finished_) co_return;
+    score += scr;
+    const int total = score;
+    std::optional<UtcTime> serverTime;
+    if (!isBotGame) {
+        // The two devices' clocks may differ, so a tie is broken by the server's.
+        Reply<std::optional<UtcTime>> reply;
+        server_.getServerTime(reply.callback());
+        co_await reply;
+        serverTime = *reply;
+    }
+    if (!finished_) {
+        // A complete board is reported a second after its last line. Stamping it again would hand the tie to an
+        // opponent who finishes within that second.
+        if (scr > 0) gameEndTime = serverTime ? stampOf(*serverTime) : nowStamp();
+        if (gamewon) {
+            finish(kWon);
+        } else {
+            listener.sendMsg(scoreMessage({.score = total, .ts = gameEndTime}));
+        }
+    }
+    UpdateMyScore(score);
+}
+
+void MatchSession::finish(std::string result) {
+    finished_ = true;
+    listener.sendMsg(scoreMessage({.result = std::move(result), .score = score, .ts = gameEndTime, .GameOver = true}));
+    StopTheGameTimer();
+    if (isBotGame) decideBotGame();
+}
+
+double MatchSession::nowStamp() const {
+    return stampOf(ctx.clock.utc());
+}
+
+void MatchSession::UpdateMyScore(int scr) const {
+    if (auto* header = find<MutiplayerMainUI>()) header->UpdateMyScore(std::to_string(scr));
+}
+
+void MatchSession::updateScore(const std::string& val) const {
+    if (auto* header = find<MutiplayerMainUI>()) header->UpdateOpponentScore(val);
+}
+
+void MatchSession::updateResult(std::string_view val) {
+    if (std::exchange(isGameOver, true)) {
+        DestroyTheMultiplayer();
+        return CUtils::LoadScene(ctx, CommonConst::HOME_SCENE_NO, false);
+    }
+    gameResult = val == kWon;
+    recordMatch(ctx, gameResult, isBotGame);
+    isBotGame = false;
+    isGameRunning = false;
+    finished_ = true;
+    StopTheGameTimer();
+    bot_.stop();
+    // Quitting now would throw away the result screen of a race that is over anyway.
+    dialogs(ctx).CloseDialog(DialogType::MultiplayerQuitDialog);
+    after(kResultDelay, [this] { showDialog(ctx, DialogType::MultiplayerWinDialog, DialogShow::REPLACE_CURRENT); });
+}
+
+void MatchSession::CreateTheBot() {
+    after(prefs.Multi_Bot_wait_Time(), [this] {
+        if (!isGameRunning && !isBotGame && !finished_) handOverToBot();
+    });
+}
+
+void MatchSession::handOverToBot() {
+    isBotGame = true;
+    DestroyRoom();
+    if (ctx.internet.CheckInternet()) {
+        const BotStatistics statistics = GetBotStatitics(prefs.Multiplayer_DB_Games_Played(), ctx.random);
+        prefs.Multiplayer_Opponent_Name.set(drawBotName(ctx));
+        listener.OpponentStatus({.name = prefs.Multiplayer_Opponent_Name(),
+                                 .gamesPlayed = std::to_string(statistics.gamesPlayed),
+                                 .gamesWon = std::to_string(statistics.gamesWon)});
+    }
+    ctx.analytics.SendEvent("pvp_bot", "multiplayer", "bot");
+}
+
+void MatchSession::StartTheBot() {
+    const Words* puzzle = CUtils::Get_Multiplayer_Puzzle_Word(ctx);
+    if (!isBotGame || finished_ || !puzzle) return;
+    const BotPace pace =
+        botPace(prefs.Multiplayer_DB_Games_Played(), prefs.Multiplayer_DB_Games_won(), prefs.MultiConst());
+    bot_.CreateBot(*this, puzzle->answers(), pace, [this] { UpdateScoreForBot(); });
+}
+
+void MatchSession::UpdateScoreForBot() {
+    if (!ctx.internet.CheckInternet()) return;
+    bot_.findWord(ctx.random, nowStamp());
+    if (bot_.hasFilledBoard()) decideBotGame();
+    updateScore(std::to_string(bot_.score()));
+}
+
+void MatchSession::decideBotGame() {
+    const bool won = bot_.CheckScoreAndUpdateResult(score, gameEndTime);
+    updateResult(won ? kWon : kLose);
+    ctx.analytics.SendEvent("pvp_bot", "bot", won ? "lose" : "won");
+}
+
+void MatchSession::NoInternet() {
+    // A recorded result stands, whatever becomes of the connection.
+    if (isGameOver || std::exchange(connectionLost_, true)) return;
+    finished_ = true;
+    StopTheGameTimer();
+    DestroyRoom();
+    bot_.stop();
+    consts.noteType = NoteType::NoInternet;
+    showDialog(ctx, DialogType::Note, DialogShow::REPLACE_CURRENT);
+}
+
+void MatchSession::DestroyRoom() {
+    gameResult = false;
+    listener.cancelRestart();
+    if (server_.connected() && !roomid.empty()) {
+        server_.unsubscribeRoom(roomid);
+        if (isBotGame) server_.deleteRoom(roomid);
+        server_.leaveRoom(roomid);
+    }
+    server_.disconnect();
+}
+
+void MatchSession::DestroyAfterDelay() {
+    after(kLateDestroyDelay, [this] { DestroyRoom(); });
+}
+
+void MatchSession::DestroyTheMultiplayer() {
+    if (server_.connected()) server_.deleteRoom(roomid);
+    server_.disconnect();
+    server_.setListener(nullptr);
+    payOwedPrize(ctx);
+    node().destroy();
+}
+
+void MatchSession::leave() {
+    isGameRunning = false;
+    DestroyRoom();
+    DestroyTheMultiplayer();
+}
+
+}  // namespace quorbly

@@ -1,0 +1,52 @@
+#include "online/screens/entry_dialog.h"
+
+#include "framework/animation/tween_manager.h"
+#include "framework/dialogs/dialog_controller.h"
+#include "framework/feedback/toast.h"
+#include "framework/wallet/currency_controller.h"
+#include "online/match/match_session.h"
+#include "state/readers/puzzle_readers.h"
+
+namespace quorbly {
+
+constexpr float kPulseScale = 0.95F;
+constexpr float kOfflineToastSeconds = 1.5F;
+
+void MultiPlayerDialog::onCreate() {
+    instance<PVP_Deserialize>();
+    onClick("btnPlay", &MultiPlayerDialog::Play);
+    bind<Text>("txtFee").setNumber(Const::DEFAULT_CURRENCY_MULTIPLAYER);
+    bind<Text>("txtPrize").setNumber(Const::WON_CURRENCY_MULTIPLAYER);
+    TweenManager::ButtonActiveEffect(bind("btnPlay"), kPulseScale);
+    showOffer();
+}
+
+void MultiPlayerDialog::showOffer() {}
+
+void MultiPlayerDialog::Show() {
+    Dialog::Show();
+    bind<Text>("txtPlay").setText(consts.MULTIPLAYER_CLICK ? "Play Again!" : "Play");
+}
+
+void MultiPlayerDialog::Close() {
+    consts.MULTIPLAYER_CLICK = false;
+    consts.IS_COMING_FROM_MULTIPLAYER = false;
+    Dialog::Close();
+}
+
+void MultiPlayerDialog::Play() {
+    if (!ctx.internet.CheckInternet()) return showToast(ctx, RemoteVar::InternetMSG, kOfflineToastSeconds);
+    if (CurrencyController::GetBalance(ctx) < Const::DEFAULT_CURRENCY_MULTIPLAYER) {
+        consts.noteType = NoteType::Coins;
+        showDialog(ctx, DialogType::Note, DialogShow::REPLACE_CURRENT);
+        return;
+    }
+    Close();
+    showDialog(ctx, DialogType::MutiplayerMatchMaking);
+}
+
+void showMultiplayerDialog(Context& ctx) {
+    dialogs(ctx).ShowDialog("Dialogs/MultiPlayerDialog", DialogShow::REPLACE_CURRENT);
+}
+
+}  // namespace quorbly

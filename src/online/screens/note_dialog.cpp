@@ -1,0 +1,51 @@
+#include "online/screens/note_dialog.h"
+
+#include "framework/dialogs/dialog_controller.h"
+#include "framework/scenes/base_controller.h"
+#include "online/match/match_mode.h"
+#include "online/match/match_session.h"
+#include "platform/engine/widgets/text.h"
+
+namespace quorbly {
+
+void NoteDialog::onCreate() {
+    switch (consts.noteType) {
+        case NoteType::NoInternet:
+            say("No Internet.", "Kindly check your internet connection.", "NoInternet");
+            onClick("btnOK", &NoteDialog::endMatch);
+            // The race waits for the button.
+            setClosable(false);
+            break;
+        case NoteType::Category:
+            say("Multiplayer", "Complete \"Trainee\" category to unlock multiplayer", "Warning");
+            onClick("btnOK", &Dialog::Close);
+            break;
+        case NoteType::Coins:
+            say("Not Enough Coins?", "Shop", "CoinStack");
+            onClick("btnOK", [this] { showDialog(ctx, DialogType::Shop, DialogShow::REPLACE_CURRENT); });
+            break;
+    }
+    onClick("btnClose", &Dialog::Close);
+    bind("btnClose").setActive(consts.noteType == NoteType::Coins);
+    bind("btnCross").setActive(false);
+}
+
+void NoteDialog::say(std::string_view title, std::string_view message, std::string_view pictureId) {
+    bind<Text>("txtTitle").setText(title);
+    bind<Text>("txtMsg").setText(message);
+    bind(pictureId).setActive(true);
+}
+
+void NoteDialog::endMatch() {
+    if (auto* session = find<MatchSession>()) {
+        if (isCurrentScene(ctx, CommonConst::HOME_SCENE_NO)) {
+            session->DestroyTheMultiplayer();
+        } else {
+            session->updateResult(kLose);
+        }
+    }
+    Close();
+    instance<MatchMode>().leave();
+}
+
+}  // namespace quorbly
