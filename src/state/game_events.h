@@ -55,6 +55,11 @@ struct GameEvents {
     Event<> missionTrackerNeeded;
     /// The board, if there is one, stores its revealed cells.
     Event<> boardSaveRequested;
+    /// The gameplay scene, if it is the current one, clears its board and builds the next puzzle in place.
+    Event<> nextPuzzleRequested;
+
+    /// The player asks to sign in with the social network.
+    Event<> signInRequested;
 };
 
 }  // namespace quorbly

@@ -4,6 +4,7 @@
 
 #include "framework/wallet/currency_controller.h"
 #include "gameplay/guides/guide.h"
+#include "monetization/ads/ad_manager.h"
 #include "platform/engine/widgets/button.h"
 #include "platform/engine/widgets/scroll_view.h"
 
@@ -99,6 +100,26 @@ void Player::tap(std::string_view id, int index) {
         return false;
     });
     game().tap(id, place);
+}
+
+void Player::waitForVideoReady() {
+    waitUntil([&] { return isRewardedVideoReady(ctx()); });
+}
+
+void Player::watchVideo() {
+    tap("sheetConfirm");
+}
+
+void Player::closeAd() {
+    tap("sheetClose");
+}
+
+void Player::waitPastAds(const std::function<bool()>& condition) {
+    waitUntil([&] {
+        if (game().canTap("sheetClose")) game().tap("sheetClose");
+        if (game().dialog() == "NoAds") game().back();
+        return condition();
+    });
 }
 
 bool Player::sees(std::string_view text) {

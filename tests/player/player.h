@@ -48,6 +48,14 @@ public:
     void waitForDialog(std::string_view name);
     /// Waits for the button, scrolling to it if it is in a list, and taps it.
     void tap(std::string_view id, int index = 0);
+    /// Waits until a rewarded video is loaded, which it is soon after Home shows and soon after the last one.
+    void waitForVideoReady();
+    /// Watches the video that is opening to its end, and collects its reward.
+    void watchVideo();
+    /// Closes the ad that is opening: an interstitial, the promotion, or a video before its end.
+    void closeAd();
+    /// Runs frames until the condition holds, and closes any interstitial or remove-ads offer on the way.
+    void waitPastAds(const std::function<bool()>& condition);
 
     [[nodiscard]] bool sees(std::string_view text);
     [[nodiscard]] int timesSent(const AnalyticsEvent& event) const;

@@ -145,7 +145,6 @@ struct Const {
     static constexpr const char* FB2xLoginHeader = "Facebook Login Reward";
     static constexpr const char* CategoryUpLabel = "categoryup";
     static constexpr const char* LevelUpLable = "levelup";
-    static constexpr const char* _2xheader = "";
 
     // Themes.
     std::vector<ThemeUnlock> Themes;
@@ -207,6 +206,7 @@ struct Const {
     bool JumpDialogPregenrated = false;
     int _2xCoin = 0;
     std::string _2xCoinFor;
+    std::string _2xheader;
     bool _2xDialogWantToClose = false;
 
     // Ads and sharing.

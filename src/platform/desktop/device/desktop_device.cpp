@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <sstream>
 
+#include <SDL_clipboard.h>
 #include <fmt/format.h>
 #include <ifaddrs.h>
 #include <net/if.h>
@@ -87,6 +88,10 @@ bool DesktopDevice::launchApp(std::string_view package) {
 
 void DesktopDevice::pushNotification(int id) {
     spawn({"notify-send", fmt::format("--replace-id={}", id), "Quorbly", "Your next puzzle is waiting."});
+}
+
+bool DesktopDevice::copyToClipboard(std::string_view text) {
+    return SDL_SetClipboardText(std::string{text}.c_str()) == 0;
 }
 
 bool DesktopDevice::spawn(std::vector<std::string> command) {

@@ -22,6 +22,7 @@ public:
     [[nodiscard]] bool isAppInstalled(std::string_view package) const override;
     bool launchApp(std::string_view package) override;
     void pushNotification(int id) override;
+    bool copyToClipboard(std::string_view text) override;
 
     [[nodiscard]] std::string deviceId() const override { return deviceId_; }
     [[nodiscard]] std::string advertisingId() const override { return {}; }

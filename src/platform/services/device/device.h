@@ -20,6 +20,7 @@ public:
     virtual bool launchApp(std::string_view package) = 0;
     /// Shows the device's own "come and play" notification under that id.
     virtual void pushNotification(int id) = 0;
+    virtual bool copyToClipboard(std::string_view text) = 0;
 
     [[nodiscard]] virtual std::string deviceId() const = 0;
     /// Empty on a device that has none.

@@ -15,12 +15,17 @@ public:
 
     void setOnline(bool online) { online_ = online; }
     void install(std::string package) { installed_.insert(std::move(package)); }
+    void uninstall(const std::string& package) { installed_.erase(package); }
 
     [[nodiscard]] bool reachable() override { return online_; }
     bool openUrl(std::string_view url) override;
     [[nodiscard]] bool isAppInstalled(std::string_view package) const override { return installed_.contains(package); }
     bool launchApp(std::string_view package) override;
     void pushNotification(int id) override { notifications.push_back(id); }
+    bool copyToClipboard(std::string_view text) override {
+        clipboard = text;
+        return true;
+    }
 
     [[nodiscard]] std::string deviceId() const override { return id_; }
     [[nodiscard]] std::string advertisingId() const override { return "ads-" + id_; }
@@ -28,6 +33,7 @@ public:
     std::vector<std::string> openedUrls;
     std::vector<std::string> launchedApps;
     std::vector<int> notifications;
+    std::string clipboard;
 
 private:
     std::string id_;

@@ -1,0 +1,25 @@
+// The ways into the dialogs that pay for a rewarded video.
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+namespace quorbly {
+
+struct Context;
+
+namespace CUtils {
+
+/// Offers the sign-in reward, plainly or doubled.
+void Show2XDialog(Context& ctx, int coins, std::string_view title);
+/// Shows a video whose completion runs `onWatched` and opens the dialog that pays twice `coins`. That one then goes
+/// on to `scene`, or for 0 to the dialog that the reward came from.
+void ShowRewardAds(Context& ctx, int coins, int scene, std::function<void()> onWatched = {});
+
+/// Offers a video for coins, stacked on the current dialog.
+void btnVideoAdFreeCoins(Context& ctx);
+/// Opens the lucky wheel; or, with `IS_REWARD_AD_SHOW_FromSpin` set, offers a video for a spin.
+void btnFreeSpin(Context& ctx);
+
+}  // namespace CUtils
+}  // namespace quorbly
