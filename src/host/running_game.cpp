@@ -53,7 +53,8 @@ RunningGame::RunningGame(const GameOptions& options, GameFiles& files, const Per
                 .hosted = hosted_,
                 .remoteSettings = hosted_.remoteSettings(),
                 .http = connection_.http(),
-                .audio = peripherals.audio},
+                .audio = peripherals.audio,
+                .purchases = {.ledgerFile = files.data.purchaseLedgerFile()}},
       app_({assetFolder(), peripherals.fonts, peripherals.clock, peripherals.log, options.seed}, services_,
            options.developer) {
     for (const auto& [key, json] : options.remote) {

@@ -9,6 +9,7 @@
 #include "monetization/rewards/rewarded_video_dialog.h"
 #include "monetization/sharing/invite_friends.h"
 #include "monetization/sharing/share_dialog.h"
+#include "monetization/store/install_store.h"
 
 namespace quorbly {
 namespace {
@@ -40,6 +41,7 @@ void addRewardAndSharingDialogs(ComponentRegistry& classes) {
 void installMonetization(Context& ctx) {
     addAdClasses(ctx.engine.classes());
     addRewardAndSharingDialogs(ctx.engine.classes());
+    installStore(ctx);
 }
 
 }  // namespace quorbly

@@ -42,7 +42,7 @@ void App::quit() {
 
 // The store reports a failed write itself, and tries it again with the next commit.
 void App::commit() {
-    context_.services.plainStore.commit();
+    if (context_.services.plainStore.commit()) context_.events.preferencesCommitted();
 }
 
 }  // namespace quorbly

@@ -1,6 +1,8 @@
 // The events by which a lower folder reaches a higher one.
 #pragma once
 
+#include <string>
+
 #include "platform/engine/core/event.h"
 
 namespace quorbly {
@@ -17,6 +19,16 @@ struct GameEvents {
 
     /// The progress of today's daily puzzle, in percent.
     Event<int> OnPuzzlePerChange;
+
+    /// The changes of this frame have reached the preference store's file.
+    Event<> preferencesCommitted;
+
+    // The store and its timed offer.
+    Event<> noAdsAction;
+    Event<> OfferPurchasedAction;
+    Event<int> spinsBought;
+    /// Each second, with the offer's remaining time as "hh:mm:ss".
+    Event<const std::string&> onTimeUIChange;
 
     // The wallet.
     Event<> onBalanceChanged;

@@ -3,10 +3,17 @@
 
 #include <string_view>
 
+#include "platform/engine/widgets/text.h"
+#include "state/text/format_text.h"
+
 namespace quorbly {
 
-class Text;
 struct Context;
+
+/// Fills the placeholders of the text that the label has from its template.
+void fillIn(Text& label, const auto&... arguments) {
+    label.setText(formatText(label.text(), arguments...));
+}
 
 namespace CExtension {
 

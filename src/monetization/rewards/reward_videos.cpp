@@ -1,6 +1,5 @@
 #include "monetization/rewards/reward_videos.h"
 
-#include "framework/dialogs/dialog_controller.h"
 #include "framework/feedback/sound.h"
 #include "framework/feedback/toast.h"
 #include "monetization/ads/ad_manager.h"
@@ -34,10 +33,10 @@ void ShowRewardAds(Context& ctx, int coins, int scene, std::function<void()> onW
     ads->ShowRewardedVideo({ctx, std::move(onComplete)});
 }
 
-void btnVideoAdFreeCoins(Context& ctx) {
+void btnVideoAdFreeCoins(Context& ctx, DialogShow option) {
     ctx.consts.IS_REWARD_AD_SHOW = false;
     ctx.consts.IS_REWARD_AD_SHOW_FromSpin = false;
-    showDialog(ctx, DialogType::RewardedVideo, DialogShow::STACK);
+    showDialog(ctx, DialogType::RewardedVideo, option);
 }
 
 void btnFreeSpin(Context& ctx) {

@@ -4,10 +4,9 @@
 #include <functional>
 #include <string_view>
 
+#include "framework/dialogs/dialog_controller.h"
+
 namespace quorbly {
-
-struct Context;
-
 namespace CUtils {
 
 /// Offers the sign-in reward, plainly or doubled.
@@ -16,8 +15,8 @@ void Show2XDialog(Context& ctx, int coins, std::string_view title);
 /// on to `scene`, or for 0 to the dialog that the reward came from.
 void ShowRewardAds(Context& ctx, int coins, int scene, std::function<void()> onWatched = {});
 
-/// Offers a video for coins, stacked on the current dialog.
-void btnVideoAdFreeCoins(Context& ctx);
+/// Offers a video for coins.
+void btnVideoAdFreeCoins(Context& ctx, DialogShow option = DialogShow::STACK);
 /// Opens the lucky wheel; or, with `IS_REWARD_AD_SHOW_FromSpin` set, offers a video for a spin.
 void btnFreeSpin(Context& ctx);
 

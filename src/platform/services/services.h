@@ -3,6 +3,8 @@
 
 #include <filesystem>
 
+#include "platform/services/purchases/purchase_config.h"
+
 namespace quorbly {
 
 class AnalyticsBackend;
@@ -30,6 +32,7 @@ struct Services {
     RemoteSettings& remoteSettings;
     Http& http;
     Audio& audio;
+    PurchaseConfig purchases = {};
 };
 
 }  // namespace quorbly

@@ -20,6 +20,7 @@ public:
     [[nodiscard]] const std::filesystem::path& root() const { return root_; }
     /// The only folder that the game may wipe.
     [[nodiscard]] std::filesystem::path persistent() const { return root_ / "persistent"; }
+    [[nodiscard]] std::filesystem::path purchaseLedgerFile() const { return root_ / "purchases.json"; }
     [[nodiscard]] std::filesystem::path engineAnalyticsFile() const { return root_ / "analytics" / "engine.jsonl"; }
     [[nodiscard]] std::filesystem::path hostedAnalyticsFile() const { return root_ / "analytics" / "hosted.jsonl"; }
 

@@ -1,0 +1,26 @@
+#include "framework/dialogs/pop_up_rules.h"
+
+#include "framework/dialogs/dialog_controller.h"
+#include "framework/feedback/toast.h"
+#include "state/prefs/flags.h"
+
+namespace quorbly::CUtils {
+
+void RateUsCheck(Context& ctx) {
+    const Prefs& prefs = ctx.prefs;
+    const bool newCategory = prefs.Unlocked_Category() > 0 && prefs.Unlocked_Level() == 0 && prefs.Unlocked_Word() == 0;
+    if (newCategory && !IsGameRated(ctx) && !prefs.IsTempRateUsHide()) showDialog(ctx, DialogType::RateUs);
+}
+
+void FirstTimeFBLogin(Context& ctx) {
+    if (ctx.prefs.enableDB() && ctx.prefs.enableFB() && !ctx.prefs._1stTimeFBLoginAppearance()) {
+        showDialog(ctx, DialogType::Login, DialogShow::REPLACE_CURRENT);
+    }
+}
+
+void CheckAndShowInviteFriends(Context& ctx) {
+    constexpr float kToastSeconds = 1.5F;
+    if (!ctx.internet.CheckInternet()) showToast(ctx, RemoteVar::InternetMSG, kToastSeconds);
+}
+
+}  // namespace quorbly::CUtils

@@ -1,0 +1,52 @@
+// Hands over a gift of coins, spins or a timed offer. It is also the box that asks for an update of the app.
+#pragma once
+
+#include <string>
+
+#include "framework/dialogs/dialog.h"
+#include "platform/engine/widgets/button.h"
+#include "platform/engine/widgets/text.h"
+
+namespace quorbly {
+
+class GiftDialog final : public Dialog {
+public:
+    using Dialog::Dialog;
+
+    enum class GiftType { Spin, Coins, IAP, Login, CommonGift, Daily_Puzzle, AppUpdate, AppUpdateRequest };
+
+    /// What a dialog that is never loaded pays.
+    static constexpr int defaultCoins = 50;
+
+    /// `Lable` is a gift tag of `CommonConst`, and `Value` the coins, the spins or the catalogue index. A value that
+    /// names nothing closes the dialog.
+    void LoadOffer(std::string_view Lable, int Value, std::string_view titleText, std::string_view msg, GiftType type);
+
+private:
+    void onCreate() override;
+    void onDisable() override;
+
+    [[nodiscard]] bool showGift();
+    void showPicture(const Sprite& sprite, float size, const std::string& caption, float fontSize);
+    void askForUpdate();
+    void allowClosing();
+    void claim();
+    void claimCoins();
+    void claimSpins();
+    void claimOffer();
+
+    Text& txtTitle_ = bind<Text>("txtTitle");
+    Text& OfferMessage_ = bind<Text>("OfferMessage");
+    Image& giftImage_ = bind<Image>("giftImage");
+    Sprite IAP_ = attribute<Sprite>("offerSprite");
+    Sprite COINS_ = attribute<Sprite>("coinsSprite");
+    Sprite SPIN_ = attribute<Sprite>("spinSprite");
+    Sprite update_ = attribute<Sprite>("updateSprite");
+
+    std::string label_ = CommonConst::EXTRACOINS_TAG;
+    int value_ = defaultCoins;
+    bool asksForUpdate_ = false;
+    bool isPressed_ = false;
+};
+
+}  // namespace quorbly
