@@ -122,6 +122,28 @@ void Player::waitPastAds(const std::function<bool()>& condition) {
     });
 }
 
+void Player::startPuzzle() {
+    arriveHome();
+    tap("guestButton");
+    waitForPuzzle();
+}
+
+void Player::waitForPuzzle() {
+    constexpr int kFramesToFirstDialog = 4;
+    waitUntil([&] { return game().puzzle().value_or(Driver::Puzzle{}).ready; });
+    game().frames(kFramesToFirstDialog);
+}
+
+void Player::solvePuzzle() {
+    waitForPuzzle();
+    const Driver::Puzzle puzzle = *game().puzzle();
+    if (!puzzle.ready) throw DriverError("the wheel takes no input, " + describeScreen());
+    for (const std::string& answer : puzzle.answers) {
+        if (std::ranges::count(puzzle.found, answer) == 0) game().swipe(answer);
+    }
+    game().frames(1);
+}
+
 bool Player::sees(std::string_view text) {
     return std::ranges::count(game().texts(), text) > 0;
 }

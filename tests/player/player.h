@@ -57,6 +57,13 @@ public:
     /// Runs frames until the condition holds, and closes any interstitial or remove-ads offer on the way.
     void waitPastAds(const std::function<bool()>& condition);
 
+    /// Arrives on Home, presses Play and waits for the frontier puzzle.
+    void startPuzzle();
+    /// Until the wheel takes input, or a start-up dialog has opened over the loaded puzzle.
+    void waitForPuzzle();
+    /// Swipes every answer that is still hidden, and answers once the game has seen the last one.
+    void solvePuzzle();
+
     [[nodiscard]] bool sees(std::string_view text);
     [[nodiscard]] int timesSent(const AnalyticsEvent& event) const;
 

@@ -26,6 +26,7 @@ public:
     void CreateFlyingCoin(int coinAmt, bool is2x, float delay = 0);
     /// Only the picture flies: the caller adds the spins.
     void AddSpin();
+    void stopCoinSparkles() { PS_.stop(); }
 
     /// The overlay that covers the game while the cloud layer starts.
     void CloudInitStart(std::string_view message);

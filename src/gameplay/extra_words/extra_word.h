@@ -17,11 +17,12 @@ public:
     /// Refreshes the extra-words button.
     void UpdateUI();
     void OnClaimed() { UpdateUI(); }
+    /// Those found so far in the puzzle in play.
+    [[nodiscard]] std::vector<std::string> extraWords() const;
 
 private:
     void onStart() override { UpdateUI(); }
 
-    [[nodiscard]] std::vector<std::string> extraWords() const;
     [[nodiscard]] Position dailyPosition() const { return {.puzzle = prefs.DailyPuzzleIndex()}; }
     void showAlreadyFound();
     void fly(const std::string& word);

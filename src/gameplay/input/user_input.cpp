@@ -2,12 +2,20 @@
 
 #include "framework/dialogs/dialog_controller.h"
 #include "framework/header/header_manager.h"
+#include "gameplay/guides/guide_controller.h"
+#include "gameplay/input/line_drawer.h"
 
 namespace quorbly {
 
 void UserInput::onUpdate() {
     if (!find<HeaderManager>()) return;
-    if (engine().input().backPressed()) goBack();
+    const Input& input = engine().input();
+    if (input.backPressed()) {
+        goBack();
+    } else if (auto* guides = find<GuideController>(); guides && input.pressed()) {
+        guides->OnTouch();
+    }
+    if (auto* lineDrawer = find<LineDrawer>()) lineDrawer->UpdateLine();
 }
 
 void UserInput::goBack() {

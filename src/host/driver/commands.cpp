@@ -61,6 +61,15 @@ Json toJson(Position position) {
     return {position.category, position.level, position.puzzle};
 }
 
+Json toJson(const std::optional<Driver::Puzzle>& puzzle) {
+    if (!puzzle) return {};
+    return {{"letters", puzzle->letters},
+            {"answers", puzzle->answers},
+            {"found", puzzle->found},
+            {"extras", puzzle->extras},
+            {"ready", puzzle->ready}};
+}
+
 std::string labelOf(Button& button) {
     for (const Text* text : button.all<Text>()) {
         if (text->activeInHierarchy() && !text->isIcon() && !text->text().empty()) return stripMarkup(text->text());
@@ -76,6 +85,7 @@ void state(Driver& driver, Arguments& /*arguments*/, Json& answer) {
     answer["coins"] = driver.coins();
     answer["active"] = toJson(driver.context().prefs.active());
     answer["unlocked"] = toJson(driver.context().prefs.unlocked());
+    answer["puzzle"] = toJson(driver.puzzle());
     answer["buttons"] = Json::array();
     for (const Driver::Target& target : driver.buttons()) {
         answer["buttons"].push_back({{"id", target.button->id()}, {"label", labelOf(*target.button)}});
@@ -138,6 +148,7 @@ struct Command {
 constexpr auto kCommands = std::to_array<Command>({
     {"wait", [](Driver& driver, Arguments& arguments, Json&) { driver.wait(arguments.number(0, kLongestWait)); }},
     {"tap", tap},
+    {"swipe", [](Driver& driver, Arguments& arguments, Json&) { driver.swipe(arguments.word()); }},
     {"press", [](Driver& driver, Arguments& arguments, Json&) { driver.press(arguments.point()); }},
     {"move", [](Driver& driver, Arguments& arguments, Json&) { driver.move(arguments.point()); }},
     {"release", [](Driver& driver, Arguments&, Json&) { driver.release(); }},

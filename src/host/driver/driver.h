@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -43,6 +44,14 @@ public:
         Vec2 point;  ///< Where a tap reaches it.
     };
 
+    struct Puzzle {
+        std::string letters;
+        std::vector<std::string> answers;  ///< In answer order and upper case, like `found`.
+        std::vector<std::string> found;
+        std::vector<std::string> extras;  ///< The extra words found in it.
+        bool ready = false;               ///< The wheel takes input.
+    };
+
     explicit Driver(const DriverOptions& options);
     ~Driver();
 
@@ -56,6 +65,8 @@ public:
     void release();
     /// Taps the reachable button of that id and index.
     void tap(std::string_view id, int index = 0);
+    /// Drags over the wheel's letters and releases.
+    void swipe(std::string_view word);
     void type(std::string_view text);
     void back();
 
@@ -72,6 +83,10 @@ public:
     /// The id of the node that covers the game for the platform. Empty when there is none.
     [[nodiscard]] std::string sheet();
     [[nodiscard]] int coins();
+    /// Nothing outside the gameplay scene. It is empty while the scene has no board.
+    [[nodiscard]] std::optional<Puzzle> puzzle();
+    /// Where the wheel has the letters of that word.
+    [[nodiscard]] std::vector<Vec2> pathOf(std::string_view word);
     /// The buttons that a tap would reach now, back to front.
     [[nodiscard]] std::vector<Target> buttons();
     [[nodiscard]] bool canTap(std::string_view id);

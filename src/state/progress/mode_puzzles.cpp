@@ -2,37 +2,11 @@
 
 #include <algorithm>
 
+#include "state/progress/revealed_cells.h"
 #include "state/readers/puzzle_readers.h"
 #include "state/text/strings.h"
 
 namespace quorbly {
-namespace {
-
-std::string without(std::string text, std::string_view characters) {
-    std::erase_if(text, [characters](char each) { return characters.find(each) != std::string_view::npos; });
-    return trim(text);
-}
-
-bool isIndexEntry(const std::string& entry) {
-    const std::string digits = without(entry, "-,");
-    return !digits.empty() && digits.find_first_not_of("0123456789") == std::string::npos;
-}
-
-}  // namespace
-
-std::optional<int> countRevealedCells(std::string_view record) {
-    if (record.empty()) return 0;
-    const std::vector<std::string> entries = split(trim(record), "|");
-    const bool hasIndexes = isIndexEntry(entries.front());
-    std::size_t cells = 0;
-    for (const std::string& entry : entries) {
-        const std::vector<std::string> parts = split(trim(entry), "-");
-        if (parts.size() < 2) return std::nullopt;
-        cells += hasIndexes ? CUtils::BuildListFromString(parts[1], ',').size() : parts[1].size();
-    }
-    return static_cast<int>(cells);
-}
-
 namespace CUtils {
 
 const Words* Get_Puzzle_Word(Context& ctx) {
@@ -52,7 +26,8 @@ float GetTodaysPuzzleProgress(Context& ctx) {
     if (!puzzle) return 0;
 
     consts.Word_Of_Todays_Puzzle = puzzle->s;
-    const std::size_t total = without(puzzle->s, "|\"").size();
+    std::size_t total = 0;
+    for (const std::string& answer : puzzle->answers()) total += answer.size();
     const std::optional<int> solved = countRevealedCells(ctx.prefs.Solved_DailyPuzzle_Words());
     if (!solved || total == 0) return 0;
 

@@ -1,16 +1,10 @@
 // The puzzles of the daily and the 1-vs-1 mode, and how far today's has been solved.
 #pragma once
 
-#include <optional>
-#include <string_view>
-
 namespace quorbly {
 
 struct Context;
 struct Words;
-
-/// How many cells a stored record of revealed cells names, in either format. Empty when it is malformed.
-std::optional<int> countRevealedCells(std::string_view record);
 
 namespace CUtils {
 

@@ -21,6 +21,15 @@ bool isDigits(std::string_view text) {
 
 }  // namespace
 
+std::optional<RevealedRecord> revealedRecord(Context& ctx) {
+    Const& consts = ctx.consts;
+    if (consts.MULTIPLAYER_CLICK) return std::nullopt;
+    if (consts.IS_Daily_PuzzlePress)
+        return RevealedRecord{consts.Solved_Daily_Puzzle_Words, ctx.prefs.Solved_DailyPuzzle_Words};
+    if (ctx.prefs.IsLastLevel()) return RevealedRecord{consts.solvedWordsList, ctx.prefs.SolvedWords};
+    return std::nullopt;
+}
+
 std::string formatRevealedCells(const RevealedCells& cells) {
     std::vector<std::string> entries;
     for (const auto& [line, indexes] : cells) entries.push_back(fmt::format("{}-{}", line, fmt::join(indexes, ",")));
@@ -48,10 +57,9 @@ std::optional<int> countRevealedCells(std::string_view text) {
 }
 
 void CUtils::AddDictionary(Context& ctx, int key, int value) {
-    Const& consts = ctx.consts;
-    if (consts.MULTIPLAYER_CLICK || !(consts.IS_Daily_PuzzlePress || ctx.prefs.IsLastLevel())) return;
-    std::vector<int>& cells =
-        (consts.IS_Daily_PuzzlePress ? consts.Solved_Daily_Puzzle_Words : consts.solvedWordsList)[key];
+    const std::optional<RevealedRecord> record = revealedRecord(ctx);
+    if (!record) return;
+    std::vector<int>& cells = record->cells[key];
     if (std::ranges::count(cells, value) == 0) cells.push_back(value);
 }
 

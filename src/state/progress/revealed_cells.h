@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "state/constants/const.h"
+#include "state/prefs/key.h"
 
 namespace quorbly {
 
@@ -24,6 +25,15 @@ struct StoredCells {
     std::vector<Entry> entries;
 };
 
+/// A puzzle's revealed cells: in memory, and as they are stored.
+struct RevealedRecord {
+    RevealedCells& cells;
+    Key<std::string>& stored;
+};
+
+/// That of the puzzle in play. Only the daily puzzle and the frontier have one; a replay or a match has none.
+std::optional<RevealedRecord> revealedRecord(Context& ctx);
+
 /// In the index format.
 std::string formatRevealedCells(const RevealedCells& cells);
 StoredCells parseRevealedCells(std::string_view text);
@@ -32,7 +42,7 @@ std::optional<int> countRevealedCells(std::string_view text);
 
 namespace CUtils {
 
-/// Records cell `value` of line `key`, in the daily puzzle and on the frontier.
+/// Records cell `value` of line `key`, when the puzzle in play has a record.
 void AddDictionary(Context& ctx, int key, int value);
 
 /// Whether the first three texts are the numbers of the active position.

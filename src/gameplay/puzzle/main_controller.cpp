@@ -1,0 +1,93 @@
+#include "gameplay/puzzle/main_controller.h"
+
+#include "framework/dialogs/dialog_controller.h"
+#include "framework/scenes/screen_fader.h"
+#include "gameplay/board/word_region.h"
+#include "gameplay/input/line_drawer.h"
+#include "state/collections/chance.h"
+#include "state/text/strings.h"
+
+namespace quorbly {
+namespace {
+
+constexpr float kCompletionDelay = 1.3F;
+
+int leaderboardPoints(MainController::TypeofPoint type) {
+    switch (type) {
+        case MainController::TypeofPoint::word:
+        case MainController::TypeofPoint::seasonal: return 5;
+        case MainController::TypeofPoint::mission: return 1;
+        case MainController::TypeofPoint::daily: return 2;
+    }
+    return 0;
+}
+
+}  // namespace
+
+void MainController::onCreate() {
+    // The scene before this one has left it set, but there is no board yet.
+    consts.Is_GameLoaded = false;
+    connectButtons();
+    listen(winAction, [this] { find<WordRegion>()->clearBoard(); });
+    listen(events.boardSaveRequested, [this] { find<WordRegion>()->SetSolvedWords(); });
+}
+
+void MainController::onStart() {
+    BaseController::onStart();
+    OnMissionUpdateUI(consts.missionActiveCount);
+    if (consts.MULTIPLAYER_CLICK) events.matchStarted();
+}
+
+void MainController::onDisable() {
+    // The daily flag says which record the cells belong to, so they are saved before it is cleared.
+    events.boardSaveRequested();
+    consts.Is_GameLoaded = false;
+    consts.Is_WinDialogOpen = false;
+    consts.IS_Daily_PuzzlePress = false;
+    consts.IsAlphabetsFlying = false;
+    events.bannerWanted(false);
+}
+
+void MainController::saveUnlessWon() {
+    if (!consts.Is_WinDialogOpen) events.boardSaveRequested();
+}
+
+void MainController::NavigateBack() {
+    if (consts.MULTIPLAYER_CLICK) return events.matchQuitRequested();
+    events.boardSaveRequested();
+    CUtils::LoadScene(ctx, consts.IS_Daily_PuzzlePress ? CommonConst::HOME_SCENE_NO : CommonConst::LEVEL_SCENE_NO,
+                      true);
+}
+
+void MainController::OnComplete() {
+    // A daily puzzle that is opened again after its gift is only there to be looked at.
+    if (consts.IS_Daily_PuzzlePress && prefs.IsDailyPuzzleWordSolved()) return;
+    if (std::exchange(consts.Is_WinDialogOpen, true)) return;
+    find<LineDrawer>()->ReloadLineIndex();
+    if (consts.IS_Daily_PuzzlePress) {
+        after(kCompletionDelay, [this] { finishDailyPuzzle(); });
+        return;
+    }
+    if (prefs.IsLastLevel()) {
+        if (const std::optional<int> number = parseInt(gameLevel_.wn)) prefs.WordNumber.set(*number);
+        AddScoreforLB(TypeofPoint::word);
+    }
+}
+
+void MainController::finishDailyPuzzle() {
+    events.boardSaveRequested();
+    consts.IS_Daily_Puzzle_Finished = true;
+    prefs.TotalSolved_Daily_Challenge.add(1);
+    consts.Is_WinDialogOpen = false;
+}
+
+void MainController::AddScoreforLB(TypeofPoint type) {
+    if (prefs.serverLBSynced()) prefs.WeeklyLBPoints.add(leaderboardPoints(type));
+    ++consts.puzzle_sprinter;
+}
+
+std::string MainController::BuildLevelName() const {
+    return fmt::format("{}-{}-{}", position_.category, position_.level, position_.puzzle);
+}
+
+}  // namespace quorbly
