@@ -17,6 +17,7 @@ public:
     void OnPuzzleComplete();
     /// Brings the challenge up to date, and opens it when its reward is due.
     void SeasonalMission();
+    void HideSeasonMission() { btnSeasonMission_.setActive(false); }
     void PromteApp() { btnPromoteApp_.setActive(prefs.isPromoteApp()); }
     void UpdateText(const std::string& text);
 
