@@ -43,6 +43,7 @@ void CUtils::ResetGame(Context& ctx) {
     ctx.consts.IS_Daily_Puzzle_Finished = false;
     GetTodaysPuzzleProgress(ctx);
     ctx.events.ReloadGame();
+    ctx.events.initEnd();
     LoadScene(ctx, ctx.engine.stage().activeScene().buildIndex, true);
 }
 

@@ -7,7 +7,10 @@
 #include "framework/dialogs/dialog_controller.h"
 #include "framework/feedback/toast.h"
 #include "framework/wallet/currency_controller.h"
+#include "gameplay/progress/game_reset.h"
+#include "monetization/rewards/reward_videos.h"
 #include "online/account/cloud_authenticator.h"
+#include "online/account/invite_controller.h"
 #include "online/cloud/cloud_database.h"
 #include "online/push/push_messaging_controller.h"
 #include "platform/services/hosted/hosted_services.h"
@@ -20,6 +23,7 @@ namespace {
 constexpr float kToastSeconds = 1.5F;
 constexpr float kRestoreCompleteDelay = 2;
 constexpr int kReferralBonus = 300;
+constexpr int kPuzzlesForReferral = 10;
 constexpr std::size_t kIdCharactersInName = 6;
 constexpr const char* kAccessTokenKey = "user_controller_fbat";
 constexpr const char* kSyncFailed = "Failed to sync.";
@@ -128,7 +132,7 @@ void UserController::ModifyingField(std::string_view key, const PrefValue& value
 const char* UserController::whyNotSaving() const {
     if (!initialized_) return "the cloud is not initialised";
     if (!prefs.enableDB()) return "the database is switched off";
-    if (prefs.Player_ID().empty()) return "there is no user id";
+    if (user_.userID().empty()) return "there is no user id";
     if (modifiedValues_.empty()) return "nothing has changed";
     return db_ ? nullptr : "there is no database";
 }
@@ -139,6 +143,9 @@ void UserController::SaveProgressToRemote() {
 }
 
 void UserController::GameCounter() {
+    if (prefs.WordNumber() >= kPuzzlesForReferral && !prefs.Referedby().empty() && !prefs.IsReferalAchieved()) {
+        instance<InviteController>().RewardTheRefferWithCoins();
+    }
     if (user_.isFacebookLoggedIn() && prefs.IsLastLevel()) SaveProgressToRemote();
 }
 
@@ -218,6 +225,7 @@ void UserController::SaveRemoteProgressToLocal() {
         return showToast(ctx, kSyncFailed, kToastSeconds);
     }
     store(*values);
+    CUtils::ResetGame(ctx);
     after(kRestoreCompleteDelay, [this] { RestoreComplete(); });
 }
 
@@ -231,6 +239,10 @@ void UserController::store(const CloudValues& values) {
 }
 
 void UserController::RestoreComplete() {
+    if (!prefs.rewardClaimed_FacebookLogin()) {
+        CUtils::Show2XDialog(ctx, Const::FbCoins, Const::FB2xLoginHeader);
+        prefs.rewardClaimed_FacebookLogin.set(true);
+    }
     FetchMultiplayerData();
 }
 
@@ -283,8 +295,11 @@ void UserController::FacebookLogout() {
     db_.reset();
     remote_db_progress_.reset();
     isFetching_ = false;
-    prefs.facebook_firstLogin.set(false);
     modifiedValues_.clear();
+
+    instance<Game>().Reset();
+    CUtils::ResetGame(ctx);
+    prefs.facebook_firstLogin.set(false);
     Initialize();
 }
 

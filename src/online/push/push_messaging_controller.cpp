@@ -1,5 +1,7 @@
 #include "online/push/push_messaging_controller.h"
 
+#include "features/themes/theme_choice.h"
+#include "monetization/offers/gifts.h"
 #include "platform/services/hosted/hosted_services.h"
 #include "platform/services/wire/routes.h"
 
@@ -19,9 +21,11 @@ void PushMessagingController::OnMessageReceived(const PushData& data) {
     if (const auto gift = data.find(Const::Special_Gifts); gift != data.end()) {
         remoteVar.hasGift = true;
         remoteVar.MessageWithCoins = gift->second;
+        if (std::exchange(consts.AppInFocus, true)) CUtils::SpecialGifts(ctx);
     } else if (const auto theme = data.find(Const::TryOutThemeTag); theme != data.end()) {
         remoteVar.tryoutTheme = true;
         remoteVar.ThemeMessage = theme->second;
+        if (std::exchange(consts.AppInFocus, true)) CUtils::TryOutTheme(ctx);
     } else {
         remoteVar.tryoutTheme = false;
         remoteVar.hasGift = false;

@@ -13,6 +13,7 @@ class ShareSheet final : public Sheet {
 public:
     ShareSheet(const Placement& placement, Device& device, const ShareMessage& message, Callback<> onClosed)
         : Sheet(placement), device_(device), text_(message.text), onClosed_(std::move(onClosed)) {
+        if (!message.title.empty()) bind<Text>("sheetTitle").setText(message.title);
         bind<Text>("shareSubject").setText(message.subject);
         bind<Text>("shareText").setText(message.text);
         if (std::optional<std::string> bytes = readFile(message.picture)) {

@@ -15,6 +15,7 @@ struct ShareMessage {
     std::string subject;
     std::string text;
     std::filesystem::path picture = {};  ///< Empty for none.
+    std::string title = {};              ///< Of the sheet; empty for its usual one.
 };
 
 /// `onClosed` runs when the sheet has gone, whether or not the text was copied.
