@@ -7,6 +7,7 @@
 #include "framework/scenes/screen_fader.h"
 #include "framework/wallet/coin_fly.h"
 #include "framework/wallet/currency_balance.h"
+#include "framework/wallet/promised_prize.h"
 #include "framework/widgets/decoration.h"
 #include "framework/widgets/snap_scroll_rect.h"
 
@@ -28,11 +29,13 @@ void installFramework(Context& ctx) {
     classes.add<GotoScene>("GotoScene");
     classes.add<HeaderManager>("HeaderManager");
     classes.add<MyButton>("MyButton");
+    classes.add<PromisedPrize>("PromisedPrize");
     classes.add<ScreenFader>("ScreenFader");
     classes.add<SnapScrollRect>("SnapScrollRect");
     classes.add<Spinner>("Spinner");
     classes.add<TButton>("TButton");
     classes.add<Toast>("Toast");
+    ctx.events.headerStarted.connect(ctx, [&ctx] { PromisedPrize::payLeftovers(ctx); });
 }
 
 }  // namespace quorbly

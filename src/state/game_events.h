@@ -26,7 +26,7 @@ struct GameEvents {
     // The store and its timed offer.
     Event<> noAdsAction;
     Event<> OfferPurchasedAction;
-    Event<int> spinsBought;
+    Event<int> spinsBought;  ///< They are in the stock already.
     /// Each second, with the offer's remaining time as "hh:mm:ss".
     Event<const std::string&> onTimeUIChange;
 

@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "features/prizes/promised_prize.h"
 #include "framework/dialogs/dialog.h"
+#include "framework/wallet/promised_prize.h"
 #include "platform/engine/widgets/button.h"
 #include "platform/engine/widgets/particles.h"
 #include "platform/engine/widgets/text.h"

@@ -24,6 +24,8 @@ void DailyPuzzleController::Show() {
     Dialog::Show();
     SetDictionaryWord();
     SetPuzzle();
+    // Another dialog has covered it on its way into the puzzle.
+    if (!isClosable()) PlayDailyPuzzle();
 }
 
 void DailyPuzzleController::SetDictionaryWord() {

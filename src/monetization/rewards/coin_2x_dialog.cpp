@@ -14,13 +14,14 @@ void Coin2xDialog::onCreate() {
     bind<Text>("txtNetCoin").setNumber(NetAmt_);
     auto& txtCoin = bind<Text>("txtCoin");
     txtCoin.setText(formatText(txtCoin.text(), consts._2xCoin, NetAmt_));
+    prize_.promise({.coins = NetAmt_});
     after(kCelebrationDelay, [this] { celebrate(); });
 }
 
 void Coin2xDialog::Claim() {
     if (std::exchange(claimClick_, true)) return;
     prefs.totalAdWatchAdded.add(1);
-    payCoins(ctx, NetAmt_, true);
+    if (const int owed = prize_.release().coins; owed > 0) payCoins(ctx, owed, true);
     if (!consts._2xCoinFor.empty()) ctx.analytics.SendEvent("2x_rewards", "selected", consts._2xCoinFor);
     after(kLeaveDelay, [this] { leave(); });
 }

@@ -1,6 +1,7 @@
 // Follows every doubling video: it pays twice the pending amount, and then moves on.
 #pragma once
 
+#include "framework/wallet/promised_prize.h"
 #include "monetization/rewards/doubling_dialog.h"
 
 namespace quorbly {
@@ -14,6 +15,7 @@ private:
     void Claim();
     void leave();
 
+    PromisedPrize& prize_ = node().as<PromisedPrize>();
     int Jumpscene_ = consts.JumpScene;
     int NetAmt_ = 2 * consts._2xCoin;
     bool claimClick_ = false;

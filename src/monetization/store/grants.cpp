@@ -3,6 +3,7 @@
 #include "framework/feedback/sound.h"
 #include "framework/header/header_manager.h"
 #include "framework/wallet/currency_controller.h"
+#include "framework/wallet/spins.h"
 #include "state/prefs/flags.h"
 
 namespace quorbly {
@@ -38,6 +39,7 @@ void grantConsumable(Context& ctx, const IAPItem& item) {
     if (item.noAds) {
         removeAds(ctx);
     } else if (spins) {
+        CUtils::AddMoreSpin(ctx, item.value);
         ctx.events.spinsBought(item.value);
     }
     countOffer(ctx, item.productID);

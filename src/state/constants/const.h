@@ -175,7 +175,8 @@ struct Const {
     bool hasDeveloperSwitch = false;  ///< The game was started with --dev.
     bool AppInFocus = false;          ///< The start-up actions have run once, so a push message is shown as it arrives.
     bool IsThisUpdateVersion = false;
-    int GameSession = 0;  ///< Puzzles loaded in this run.
+    int GameSession = 0;         ///< Puzzles loaded in this run.
+    int CurrentGameCounter = 0;  ///< Puzzles won since the last surprise reward.
     int puzzle_sprinter = 0;
 
     // The puzzle in play.

@@ -1,7 +1,7 @@
-#include "features/prizes/promised_prize.h"
+#include "framework/wallet/promised_prize.h"
 
-#include "features/lucky_wheel/spins.h"
 #include "framework/header/header_manager.h"
+#include "framework/wallet/spins.h"
 
 namespace quorbly {
 namespace {

@@ -1,4 +1,4 @@
-// A prize that is won already, and only waits for an animation to reveal it.
+// A prize that is won already, and only waits for an animation to reveal it or for a tap to claim it.
 #pragma once
 
 #include "state/game_component.h"

@@ -1,4 +1,4 @@
-#include "features/lucky_wheel/spins.h"
+#include "framework/wallet/spins.h"
 
 #include "framework/header/header_manager.h"
 
