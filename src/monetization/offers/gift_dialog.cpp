@@ -73,7 +73,7 @@ bool GiftDialog::showGift() {
 
 void GiftDialog::showPicture(const Sprite& sprite, float size, const std::string& caption, float fontSize) {
     giftImage_.setSprite(sprite);
-    giftImage_.setSize(Vec2{size});
+    giftImage_.setSize(Vec2{size * pictureScale_});
     OfferMessage_.setText(caption);
     OfferMessage_.setFontSize(fontSize);
 }

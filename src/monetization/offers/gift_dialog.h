@@ -42,6 +42,7 @@ private:
     Sprite COINS_ = attribute<Sprite>("coinsSprite");
     Sprite SPIN_ = attribute<Sprite>("spinSprite");
     Sprite update_ = attribute<Sprite>("updateSprite");
+    float pictureScale_ = attribute("pictureScale", 1.0F);
 
     std::string label_ = CommonConst::EXTRACOINS_TAG;
     int value_ = defaultCoins;

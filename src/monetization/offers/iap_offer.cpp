@@ -19,6 +19,8 @@ void IAPOffer::onCreate() {
     listen(Offers_.clicked, [this] { showDialog(ctx, DialogType::Offer); });
     listenWhileEnabled(events.onBalanceChanged, &IAPOffer::onBalanceChanged);
     listenWhileEnabled(events.onTimeUIChange, &IAPOffer::UpdateText);
+    listenWhileEnabled(events.onGuideShowing, [this] { SetIAPOfferGiftTimerUI(false); });
+    listenWhileEnabled(events.onGuideClosing, [this] { SetIAPOfferGiftTimerUI(true); });
     listenWhileEnabled(events.ReloadGame, [this] { SetIAPOfferGiftTimerUI(true); });
     listenWhileEnabled(prefs.onOfferClockComplete, &IAPOffer::ClockComplete);
 }

@@ -4,6 +4,7 @@
 #include "framework/feedback/toast.h"
 #include "monetization/ads/ad_manager.h"
 #include "monetization/rewards/claim_or_double_dialog.h"
+#include "platform/engine/widgets/button.h"
 
 namespace quorbly::CUtils {
 
@@ -31,6 +32,11 @@ void ShowRewardAds(Context& ctx, int coins, int scene, std::function<void()> onW
         showDialog(ctx, DialogType::Coin2X, DialogShow::REPLACE_CURRENT);
     };
     ads->ShowRewardedVideo({ctx, std::move(onComplete)});
+}
+
+void CheckForDoubleCoin(Context& ctx, Button& button) {
+    button.setInteractable(true);
+    if (isRewardedVideoReady(ctx)) button.clicked.clear();
 }
 
 void btnVideoAdFreeCoins(Context& ctx, DialogShow option) {

@@ -7,6 +7,9 @@
 #include "framework/dialogs/dialog_controller.h"
 
 namespace quorbly {
+
+class Button;
+
 namespace CUtils {
 
 /// Offers the sign-in reward, plainly or doubled.
@@ -14,6 +17,8 @@ void Show2XDialog(Context& ctx, int coins, std::string_view title);
 /// Shows a video whose completion runs `onWatched` and opens the dialog that pays twice `coins`. That one then goes
 /// on to `scene`, or for 0 to the dialog that the reward came from.
 void ShowRewardAds(Context& ctx, int coins, int scene, std::function<void()> onWatched = {});
+/// Enables the button and, when a video is ready, leaves it without any action.
+void CheckForDoubleCoin(Context& ctx, Button& button);
 
 /// Offers a video for coins.
 void btnVideoAdFreeCoins(Context& ctx, DialogShow option = DialogShow::STACK);
