@@ -4,9 +4,10 @@ add_library(quorbly_base INTERFACE)
 target_include_directories(quorbly_base INTERFACE ${PROJECT_SOURCE_DIR}/src)
 target_link_libraries(quorbly_base INTERFACE glm::glm fmt::fmt nlohmann_json::nlohmann_json PkgConfig::sigc)
 
+# The JSON library is left out: its templates would be instantiated anew in every file, used or not.
 set(QUORBLY_HEAVY_HEADERS
     <algorithm> <array> <chrono> <coroutine> <deque> <filesystem> <functional> <map> <memory> <optional> <set> <span>
-    <string> <unordered_map> <variant> <vector> <fmt/format.h> <glm/glm.hpp> <nlohmann/json.hpp> <sigc++/signal.h>)
+    <string> <unordered_map> <utility> <variant> <vector> <fmt/format.h> <glm/glm.hpp>)
 
 # A target that only compiles the heavy headers, once, for other targets to reuse.
 function(quorbly_precompile name)
@@ -38,6 +39,26 @@ function(quorbly_add_sources target)
     target_link_libraries(${target} PUBLIC quorbly_base)
 endfunction()
 
+# Compiles each subfolder as one unit. Most of a small file's compile time goes into the headers that its neighbours
+# include too, so this builds about three times faster. File-local names must differ within a subfolder.
+function(quorbly_unite_subfolders target)
+    get_target_property(sources ${target} SOURCES)
+    foreach(source ${sources})
+        cmake_path(RELATIVE_PATH source BASE_DIRECTORY ${PROJECT_SOURCE_DIR}/src OUTPUT_VARIABLE included)
+        cmake_path(GET included PARENT_PATH folder)
+        string(MAKE_C_IDENTIFIER ${folder} unit)
+        list(APPEND units ${unit})
+        string(APPEND text_${unit} "#include \"${included}\"\n")
+    endforeach()
+    list(REMOVE_DUPLICATES units)
+    set_source_files_properties(${sources} PROPERTIES HEADER_FILE_ONLY ON)
+    target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+    foreach(unit ${units})
+        file(CONFIGURE OUTPUT ${unit}.cpp CONTENT ${text_${unit}})
+        target_sources(${target} PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/${unit}.cpp)
+    endforeach()
+endfunction()
+
 # quorbly_library(name [HOT] [PUBLIC libraries...] [PRIVATE libraries...]) makes quorbly_<name>.
 # A HOT library runs in every frame, so it is optimised in debug builds too.
 function(quorbly_library name)
@@ -45,6 +66,9 @@ function(quorbly_library name)
     set(target quorbly_${name})
     add_library(${target} STATIC)
     quorbly_add_sources(${target})
+    if(QUORBLY_UNITY)
+        quorbly_unite_subfolders(${target})
+    endif()
     target_link_libraries(${target} PUBLIC ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
     if(ARG_HOT)
         target_compile_options(${target} PRIVATE $<$<CONFIG:Debug>:-O1>)

@@ -9,8 +9,8 @@ namespace quorbly {
 
 constexpr float kRowInterval = 0.1F;
 constexpr float kRowGrowSeconds = 0.7F;
-constexpr float kScrollDelay = 0.2F;
-constexpr float kScrollSeconds = 1;
+constexpr float kWorldScrollDelay = 0.2F;
+constexpr float kWorldScrollSeconds = 1;
 constexpr float kArrivalScrollSeconds = 0.5F;
 constexpr float kBadgeFlightSeconds = 1;
 constexpr float kBadgeStartScale = 5;
@@ -26,7 +26,7 @@ Routine WorldController::CreateWorld() {
         row.setScale(0);
         Worlds& world = *WorldList_.emplace_back(&row.as<Worlds>());
         world.LevelContainer(index, toggleGroup_);
-        listen(world.opened, [this, index] { scrollTo(scrollPositionOf(index), kScrollSeconds); });
+        listen(world.opened, [this, index] { scrollTo(scrollPositionOf(index), kWorldScrollSeconds); });
         co_await seconds(kRowInterval);
         TweenManager::DOScaleTransform(row, kRowGrowSeconds);
     }
@@ -36,7 +36,7 @@ Routine WorldController::CreateWorld() {
     const bool hasCategoriesLeft = unlocked < totalWorld_;
     if (prefs.HaveYouCompleteCategory() && (hasCategoriesLeft || prefs.AreYouZovediriz())) {
         prefs.HaveYouCompleteCategory.set(false);
-        scrollTo(hasCategoriesLeft ? scrollPositionOf(unlocked - 1) : 0, kScrollSeconds);
+        scrollTo(hasCategoriesLeft ? scrollPositionOf(unlocked - 1) : 0, kWorldScrollSeconds);
         co_await DisplayCurrentWord(unlocked - 1);
     } else {
         openActiveCategory();
@@ -81,7 +81,7 @@ void WorldController::onBadgeLanded(int index) {
 
 void WorldController::scrollTo(float position, float duration) {
     tween::kill(scrollRect_);
-    tween::scroll(scrollRect_, position, duration).delay(kScrollDelay);
+    tween::scroll(scrollRect_, position, duration).delay(kWorldScrollDelay);
 }
 
 float WorldController::scrollPositionOf(int index) const {

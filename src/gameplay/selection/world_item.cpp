@@ -9,7 +9,7 @@
 
 namespace quorbly {
 
-constexpr float kPulseScale = 1.2F;
+constexpr float kWorldItemPulseScale = 1.2F;
 
 void WorldItem::setUp(int world, int subWorld, bool isLast) {
     using enum Standing;
@@ -29,7 +29,7 @@ void WorldItem::setUp(int world, int subWorld, bool isLast) {
     bind("hLine").setActive(standing == Current);
     bind("line").setActive(!isLast);
     bind("unlockLine").setActive(standing == Completed);
-    if (standing == Current) TweenManager::ButtonActiveEffect(bind("play"), kPulseScale);
+    if (standing == Current) TweenManager::ButtonActiveEffect(bind("play"), kWorldItemPulseScale);
 }
 
 void WorldItem::OnButtonClick() {

@@ -11,7 +11,7 @@ namespace quorbly {
 using enum Standing;
 
 constexpr float kFoldSeconds = 0.2F;
-constexpr float kLockedToastSeconds = 2;
+constexpr float kWorldsLockedToastSeconds = 2;
 constexpr float kDoneMarkScale = 1.5F;
 constexpr float kDoneMarkSeconds = 2;
 constexpr float kBadgeShakeStrength = 5;
@@ -64,7 +64,7 @@ void Worlds::CreateLevel(int index, int totalLevel) {
 void Worlds::OnValueChangeToggle(bool on) {
     instance<Sound>().PlayButton();
     if (standing_ == Locked) {
-        showToast(ctx, "Clear Above Category", kLockedToastSeconds);
+        showToast(ctx, "Clear Above Category", kWorldsLockedToastSeconds);
     } else if (on) {
         ShowLevels();
     } else {

@@ -8,7 +8,7 @@
 
 namespace quorbly::CUtils {
 
-constexpr float kToastSeconds = 1.5F;
+constexpr float kRewardVideosToastSeconds = 1.5F;
 
 void Show2XDialog(Context& ctx, int coins, std::string_view title) {
     ctx.log.debug(">>>>>>>>>>>>>>>>>>>>>>> Got FB Login Reward >>>>>>>>>>>>>>>>>>>>>>>");
@@ -22,7 +22,7 @@ void ShowRewardAds(Context& ctx, int coins, int scene, std::function<void()> onW
     ctx.log.debug("[Ads] A video is wanted to double {} coins", coins);
     auto* ads = ctx.engine.find<AdManager>();
     if (!ads) return;
-    if (!ads->IsAdReady<IRewardTag>()) return showToast(ctx, "Ad is not ready!", kToastSeconds);
+    if (!ads->IsAdReady<IRewardTag>()) return showToast(ctx, "Ad is not ready!", kRewardVideosToastSeconds);
 
     ctx.consts.JumpScene = scene;
     ctx.consts._2xCoin = coins;

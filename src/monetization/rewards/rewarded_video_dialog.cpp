@@ -7,7 +7,7 @@
 
 namespace quorbly {
 
-constexpr float kToastSeconds = 1.5F;
+constexpr float kRewardedVideoToastSeconds = 1.5F;
 
 void RewardedVideoDialog::onCreate() {
     onClick("btnClaim", [this] { step_ == Step::Offered ? ShowRewardAds() : Claim(); });
@@ -36,7 +36,7 @@ void RewardedVideoDialog::SetAmount(int amount, std::string_view msg, std::strin
 void RewardedVideoDialog::ShowRewardAds() {
     auto* ads = find<AdManager>();
     if (!ads) return;
-    if (!ads->IsAdReady<IRewardTag>()) return showToast(ctx, "Ad Is Not Ready!", kToastSeconds);
+    if (!ads->IsAdReady<IRewardTag>()) return showToast(ctx, "Ad Is Not Ready!", kRewardedVideoToastSeconds);
     if (forSpin_) return ads->ShowRewardedVideo({*this, [this] { CallBackSpin(); }});
 
     consts.IS_REWARD_AD_SHOW = true;

@@ -40,13 +40,13 @@ std::string dateTimeText(UtcTime time) {
     return dateTimeText(LocalTime{time.time_since_epoch()});
 }
 
-std::optional<seconds> parseDateTime(std::string_view text) {
+std::optional<std::chrono::seconds> parseDateTime(std::string_view text) {
     const std::size_t gap = text.find_first_of(", T");
     if (gap == std::string_view::npos || !hasShape(text.substr(0, gap), kDateShape)) return std::nullopt;
     const year_month_day date = year{numberAt(text, 0, 4)} / numberAt(text, 5, 2) / numberAt(text, 8, 2);
     const std::optional<microseconds> time = parseTimeOfDay(text.substr(gap + 1));
     if (!date.ok() || !time) return std::nullopt;
-    return sys_days{date}.time_since_epoch() + floor<seconds>(*time);
+    return sys_days{date}.time_since_epoch() + floor<std::chrono::seconds>(*time);
 }
 
 std::string clockText(microseconds time) {
@@ -65,7 +65,7 @@ std::optional<microseconds> parseTimeOfDay(std::string_view text) {
     if (!fraction.empty() && !hasShape(fraction, kFractionShape)) return std::nullopt;
     const hours hour{numberAt(text, 0, 2)};
     const minutes minute{numberAt(text, 3, 2)};
-    const seconds second{numberAt(text, 6, 2)};
+    const std::chrono::seconds second{numberAt(text, 6, 2)};
     if (hour >= 24h || minute >= 60min || second >= 60s) return std::nullopt;
     const int fractions = fraction.empty() ? 0 : numberAt(fraction, 1, fraction.size());
     return hour + minute + second + microseconds{fractions / kFractionsPerMicrosecond};

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <stdexcept>
+#include <utility>
 
 #include <SDL_ttf.h>
 #include <fmt/format.h>

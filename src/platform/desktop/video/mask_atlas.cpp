@@ -1,6 +1,7 @@
 #include "platform/desktop/video/mask_atlas.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <SDL.h>
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include <SDL.h>
 
@@ -122,8 +123,9 @@ void Renderer::draw(const DrawText& text, const Transform& transform, Color colo
     const bool plain = isPlain(transform, pixelsPerUnit_);
     for (const Glyph& glyph : text.glyphs) {
         const int kind = static_cast<int>(MaskKind::FirstFont) + static_cast<int>(glyph.font);
-        const MaskAtlas::Entry& mask = masks_.get(maskKey(kind, glyph.code, size, outline),
-                                                  [&] { return fonts_.rasterise(glyph.font, glyph.code, size, outline); });
+        const MaskAtlas::Entry& mask = masks_.get(maskKey(kind, glyph.code, size, outline), [&] {
+            return fonts_.rasterise(glyph.font, glyph.code, size, outline);
+        });
         const Transform placed = plain ? Transform{.origin = glm::round(transform(glyph.pen))}
                                        : transform * Transform::place(glyph.pen, {0, 0}, Vec2{1 / pixelsPerUnit_}, 0);
         // The quad takes in the mask's clear frame, so that a turned glyph keeps a soft edge.

@@ -1,11 +1,9 @@
 #include "platform/engine/flow/routine.h"
 
+#include "platform/engine/flow/time_slack.h"
 #include "platform/engine/scene/component.h"
 
 namespace quorbly {
-
-// Sums of frame times fall a hair short of the round figures that waits are given.
-constexpr double kTimeSlack = 1e-4;
 
 void Wait::await_suspend(Routine::Handle routine) const {
     RoutineRun& run = *routine.promise().run;

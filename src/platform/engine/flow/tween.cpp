@@ -3,10 +3,9 @@
 #include <algorithm>
 
 #include "platform/engine/engine.h"
+#include "platform/engine/flow/time_slack.h"
 
 namespace quorbly {
-
-constexpr double kTimeSlack = 1e-4;
 
 Tween::Tween(Node& target, float duration, Begin begin)
     : target_(target), owner_(target.lifeline()), begin_(std::move(begin)), duration_(std::max(duration, 0.F)) {}
