@@ -1,9 +1,13 @@
 #include "gameplay/puzzle/main_controller.h"
 
+#include "features/day/midnight_timers.h"
 #include "framework/dialogs/dialog_controller.h"
 #include "framework/scenes/screen_fader.h"
 #include "gameplay/board/word_region.h"
 #include "gameplay/input/line_drawer.h"
+#include "monetization/offers/gift_dialog.h"
+#include "monetization/offers/iap_offer.h"
+#include "monetization/offers/offer_rules.h"
 #include "state/collections/chance.h"
 #include "state/text/strings.h"
 
@@ -11,6 +15,7 @@ namespace quorbly {
 namespace {
 
 constexpr float kCompletionDelay = 1.3F;
+constexpr int kSolvedPercent = 100;
 
 int leaderboardPoints(MainController::TypeofPoint type) {
     switch (type) {
@@ -30,6 +35,10 @@ void MainController::onCreate() {
     connectButtons();
     listen(winAction, [this] { find<WordRegion>()->clearBoard(); });
     listen(events.boardSaveRequested, [this] { find<WordRegion>()->SetSolvedWords(); });
+    listen(events.nextPuzzleRequested, [this] {
+        winAction();
+        LoadGameScene();
+    });
 }
 
 void MainController::onStart() {
@@ -54,6 +63,7 @@ void MainController::saveUnlessWon() {
 
 void MainController::NavigateBack() {
     if (consts.MULTIPLAYER_CLICK) return events.matchQuitRequested();
+    if (prefs.isOfferActive()) showOfferButton(ctx, true);
     events.boardSaveRequested();
     CUtils::LoadScene(ctx, consts.IS_Daily_PuzzlePress ? CommonConst::HOME_SCENE_NO : CommonConst::LEVEL_SCENE_NO,
                       true);
@@ -75,10 +85,23 @@ void MainController::OnComplete() {
 }
 
 void MainController::finishDailyPuzzle() {
+    events.OnPuzzlePerChange(kSolvedPercent);
     events.boardSaveRequested();
     consts.IS_Daily_Puzzle_Finished = true;
+    prefs.IsDailyPuzzleWordSolved.set(true);
     prefs.TotalSolved_Daily_Challenge.add(1);
+    if (!prefs.isPuzzleTimerStart()) instance<PuzzleTimer>().OnBtnPress();
+    offerDailyGift();
     consts.Is_WinDialogOpen = false;
+}
+
+void MainController::offerDailyGift() {
+    const std::optional<GiftText> gift = parseGiftText(CUtils::GetRandom(ctx.random, consts.Daily_Puzzle_Gifts));
+    if (!gift || !gift->amount) return;
+    if (auto* dialog = showDialog<GiftDialog>(ctx, DialogType::Gift, DialogShow::REPLACE_CURRENT)) {
+        dialog->LoadOffer(gift->second, *gift->amount, RemoteVar::PuzzleGiftTitle, RemoteVar::PuzzleGiftMsg,
+                          GiftDialog::GiftType::CommonGift);
+    }
 }
 
 void MainController::AddScoreforLB(TypeofPoint type) {

@@ -55,6 +55,7 @@ private:
     void onPause(bool /*paused*/) override { saveUnlessWon(); }
     void onQuit() override { saveUnlessWon(); }
     void connectButtons();
+    void refreshVideoButton();
     void saveUnlessWon();
     [[nodiscard]] bool isLowOnCoins() const;
 
@@ -67,6 +68,7 @@ private:
     void ShowInfoDialog();
     void DataInit();
     void finishDailyPuzzle();
+    void offerDailyGift();
 
     Node& btnSuffle_ = bind("btnSuffle");
     Node& videoAdsButton_ = bind("VideoAdsButton");

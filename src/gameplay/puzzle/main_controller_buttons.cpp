@@ -1,4 +1,5 @@
 // The round buttons at both sides of the wheel.
+#include "features/missions/mission_actions.h"
 #include "framework/animation/tween_manager.h"
 #include "framework/wallet/currency_controller.h"
 #include "gameplay/board/word_region.h"
@@ -6,6 +7,10 @@
 #include "gameplay/hints/special_hint.h"
 #include "gameplay/puzzle/main_controller.h"
 #include "gameplay/wheel/pan.h"
+#include "monetization/ads/ad_manager.h"
+#include "monetization/offers/iap_offer.h"
+#include "monetization/rewards/reward_videos.h"
+#include "monetization/sharing/share_screen.h"
 #include "state/prefs/flags.h"
 
 namespace quorbly {
@@ -22,12 +27,30 @@ void MainController::connectButtons() {
     onClick("TestingWinButton", &MainController::TestingWinButton);
     listenWhileEnabled(prefs.onExtraWordUpdate, [this](int) { OnExtraWordUpdate(); });
     listenWhileEnabled(events.onGuideClosing, &MainController::OnGuideClose);
+    listenWhileEnabled(instance<MissionActions>().onMissionUpdateUI, &MainController::OnMissionUpdateUI);
+
+    // The timed offer's button stays out of the way of the guides and of the cell that is being picked.
+    SpecialHint& hint = bind<SpecialHint>("specialHint");
+    for (Event<>* opened : {&events.onGuideShowing, &hint.showUnFilledCell}) {
+        listen(*opened, [this] { showOfferButton(ctx, false); });
+    }
+    for (Event<>* closed : {&events.onGuideClosing, &hint.resetCellFromHintUI}) {
+        listen(*closed, [this] { showOfferButton(ctx, !consts.MULTIPLAYER_CLICK); });
+    }
 }
 
 void MainController::onEnable() {
-    videoAdsButton_.setActive(false);
+    refreshVideoButton();
     btnCollectiveItem_.setActive(!consts.MULTIPLAYER_CLICK && prefs.enable_SpecialHint());
     bind("TestingWinButton").setActive(consts.IS_DEV_MODE && !consts.MULTIPLAYER_CLICK);
+}
+
+void MainController::refreshVideoButton() {
+    if (consts.MULTIPLAYER_CLICK || !isRewardedVideoReady(ctx)) {
+        videoAdsButton_.setActive(false);
+    } else {
+        OnAdFetchedCallBack();
+    }
 }
 
 void MainController::showGuideOnce(Guide::Type type) {
@@ -52,6 +75,7 @@ void MainController::OnGuideOpened(bool Suffle, bool Hint, bool ExtraWord, bool 
 void MainController::OnGuideClose() {
     for (Node* button : {&btnSuffle_, &btnHint, &btnSpecialHint, &btnExtraWords_, &btnMission_})
         button->setActive(true);
+    videoAdsButton_.setActive(!consts.MULTIPLAYER_CLICK && isLowOnCoins() && isRewardedVideoReady(ctx));
 }
 
 bool MainController::isLowOnCoins() const {
@@ -86,10 +110,11 @@ void MainController::stopHintPulses() {
 void MainController::btnShare() {
     if (consts.Is_WinDialogOpen) return;
     consts.IS_Zovediriz_Press = false;
+    CUtils::ShareScreen(ctx, *this);
 }
 
 void MainController::ShowRewardVideo() {
-    if (consts.Is_WinDialogOpen) return;
+    if (!consts.Is_WinDialogOpen) CUtils::btnVideoAdFreeCoins(ctx);
 }
 
 void MainController::TestingWinButton() {

@@ -3,13 +3,18 @@
 
 #include <fmt/chrono.h>
 
+#include "features/bonus/bonus_rules.h"
+#include "features/challenge/season_rules.h"
+#include "features/lucky_wheel/surprise_reward.h"
 #include "framework/dialogs/dialog_controller.h"
+#include "framework/dialogs/pop_up_rules.h"
 #include "framework/feedback/toast.h"
 #include "framework/header/header_manager.h"
 #include "gameplay/board/word_region.h"
 #include "gameplay/input/text_preview.h"
 #include "gameplay/puzzle/main_controller.h"
 #include "gameplay/wheel/pan.h"
+#include "monetization/offers/iap_offer.h"
 #include "platform/engine/widgets/button.h"
 #include "state/progress/mode_puzzles.h"
 #include "state/readers/puzzle_readers.h"
@@ -25,6 +30,9 @@ constexpr std::string_view kLastPuzzleBeforeSurvey = "7";
 // The puzzle load of a run from which each is needed.
 constexpr int kLoadThatNeedsMissions = 2;
 constexpr int kLoadThatNeedsStore = 3;
+/// Each may open a dialog, which the next one waits for.
+constexpr std::array kPopUpRules{CUtils::RateUsCheck, CUtils::ShowDailyReward, CUtils::ShowSurpriseReward,
+                                 CUtils::ShowSeasonalDialog};
 
 /// "17 December, 2026".
 std::string longDate(LocalTime time) {
@@ -61,6 +69,7 @@ Routine MainController::LoadGameData() {
     // The prices show from the first frame, while the letters still fly in.
     btnHint.as<Button>().label().setNumber(consts.HINT_COST);
     btnSpecialHint.as<Button>().label().setNumber(consts.SPECIAL_HINT_COST);
+    refreshVideoButton();
     find<Pan>()->Load(gameLevel_);
     find<WordRegion>()->Load(gameLevel_);
     co_await waitWhile([this] { return !consts.Is_GameLoaded; });
@@ -110,7 +119,10 @@ void MainController::showStartGuide() {
 }
 
 Routine MainController::showStartDialogs() {
-    co_await dialogsClosed(ctx);
+    for (const auto rule : kPopUpRules) {
+        rule(ctx);
+        co_await dialogsClosed(ctx);
+    }
     askEasyOrTough();
     co_await dialogsClosed(ctx);
     ShowInfoDialog();
@@ -133,6 +145,7 @@ void MainController::ShowInfoDialog() {
 void MainController::DataInit() {
     if (consts.GameSession >= kLoadThatNeedsStore) events.storeNeeded();
     if (consts.GameSession >= kLoadThatNeedsMissions) events.missionTrackerNeeded();
+    if (prefs.isOfferActive()) showOfferButton(ctx, true);
 }
 
 }  // namespace quorbly
