@@ -6,6 +6,7 @@
 #include "framework/scenes/screen_fader.h"
 #include "monetization/ads/ad_rules.h"
 #include "monetization/ads/promo_ad.h"
+#include "monetization/store/purchaser.h"
 #include "state/device/links.h"
 #include "state/prefs/flags.h"
 
@@ -60,7 +61,8 @@ void AdManager::ShowInterstitial(int scene) {
 }
 
 void AdManager::InterstitialCallBack(int sceneNo) {
-    const bool offerDue = isRemoveAdsOfferDue(++consts.InterstitialSession) && !CUtils::IsAdsRemoved(ctx);
+    const bool offerDue =
+        isStoreParsed(ctx) && isRemoveAdsOfferDue(++consts.InterstitialSession) && !CUtils::IsAdsRemoved(ctx);
     if (offerDue && sceneNo == GAMEPLAY_SCENE_NO) {
         events.nextPuzzleRequested();
     } else {
