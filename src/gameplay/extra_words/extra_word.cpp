@@ -26,6 +26,8 @@ void ExtraWord::AddNewExtraWord(const std::string& word) {
     words.push_back(word);
     if (consts.IS_Daily_PuzzlePress) {
         prefs.SetPuzzleExtraWords(dailyPosition(), words);
+    } else if (consts.MULTIPLAYER_CLICK) {
+        matchWords_ = words;
     } else {
         prefs.SetExtraWords(prefs.active(), words);
     }
@@ -45,8 +47,8 @@ void ExtraWord::UpdateUI() {
 }
 
 std::vector<std::string> ExtraWord::extraWords() const {
-    return consts.IS_Daily_PuzzlePress ? prefs.GetPuzzleExtraWords(dailyPosition())
-                                       : prefs.GetExtraWords(prefs.active());
+    if (consts.IS_Daily_PuzzlePress) return prefs.GetPuzzleExtraWords(dailyPosition());
+    return consts.MULTIPLAYER_CLICK ? matchWords_ : prefs.GetExtraWords(prefs.active());
 }
 
 void ExtraWord::showAlreadyFound() {

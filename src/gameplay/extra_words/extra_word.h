@@ -32,6 +32,8 @@ private:
     Text& wordCounter_ = bind<Text>("btnExtraWordText");
     Node& existMessage_ = bind("existMessage");
     Node& beginPoint_ = bind("beginPoint");
+    /// A race's puzzle has no position, and the active one belongs to the player's own puzzle.
+    std::vector<std::string> matchWords_;
     bool isMessageShowing_ = false;
 };
 

@@ -12,6 +12,8 @@ struct Context;
 inline constexpr float kRefusalSeconds = 1.5F;
 inline constexpr float kHintVolume = 0.2F;
 
+/// For a hint that the player cannot pay: opens the shop, except during a race.
+void askForCoins(Context& ctx);
 /// Charges and counts a hint that has just revealed a cell of `line`, and lets the board follow it up.
 void settleHint(Context& ctx, LineWord& line, int price, Key<int>& countOfItsKind);
 

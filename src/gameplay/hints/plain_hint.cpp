@@ -16,7 +16,7 @@ void WordRegion::HintClick() {
     if (isFinishedDailyPuzzle(consts)) return showToast(ctx, "Already Reveal All The Letters !", kRefusalSeconds);
     if (CurrencyController::GetBalance(ctx) < consts.HINT_COST) {
         instance<Sound>().PlayButton();
-        return consts.MULTIPLAYER_CLICK ? showToast(ctx, "Not Enough Coins", kRefusalSeconds) : events.shopRequested();
+        return askForCoins(ctx);
     }
     LineWord* line = grid_->IsShown();
     if (!line) return;

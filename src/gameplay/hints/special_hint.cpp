@@ -25,7 +25,7 @@ void SpecialHint::SpecialHintButton() {
     if (consts.IS_Daily_PuzzlePress ? isFinishedDailyPuzzle(consts) : consts.Is_WinDialogOpen) {
         return showToast(ctx, "Already Revealed All Letters !", kRefusalSeconds);
     }
-    if (CurrencyController::GetBalance(ctx) < consts.SPECIAL_HINT_COST) return events.shopRequested();
+    if (CurrencyController::GetBalance(ctx) < consts.SPECIAL_HINT_COST) return askForCoins(ctx);
     prefs.totalSpecialHintAdded.add(1);
     setPicking(Picking::Cell);
     showUnFilledCell();

@@ -43,9 +43,16 @@ void MatchSession::onCreate() {
         start(SendScore(cells, false));
     });
     listen(events.matchBoardComplete, [this] { start(SendScore(0, true)); });
-    listen(events.matchQuitRequested, [this] {
-        if (isGameRunning || isBotGame) showDialog(ctx, DialogType::MultiplayerQuitDialog);
-    });
+    listen(events.matchQuitRequested, &MatchSession::onBack);
+}
+
+void MatchSession::onBack() {
+    if (!isGameOver) {
+        showDialog(ctx, DialogType::MultiplayerQuitDialog);
+    } else if (!resultDelay_.running()) {
+        // Another dialog has replaced the result, which is the only way home.
+        showResult();
+    }
 }
 
 void MatchSession::onUpdate() {
@@ -83,7 +90,6 @@ void MatchSession::abandonSearch() {
     dialogs(ctx).CloseDialog(DialogType::MutiplayerMatchMaking);
     showToast(ctx, CommonConst::ErrorText, kErrorToastSeconds);
     consts.MULTIPLAYER_CLICK = false;
-    leave();
 }
 
 void MatchSession::ReduceCoins() {
@@ -173,7 +179,11 @@ void MatchSession::updateResult(std::string_view val) {
     bot_.stop();
     // Quitting now would throw away the result screen of a race that is over anyway.
     dialogs(ctx).CloseDialog(DialogType::MultiplayerQuitDialog);
-    after(kResultDelay, [this] { showDialog(ctx, DialogType::MultiplayerWinDialog, DialogShow::REPLACE_CURRENT); });
+    resultDelay_ = after(kResultDelay, [this] { showResult(); });
+}
+
+void MatchSession::showResult() {
+    showDialog(ctx, DialogType::MultiplayerWinDialog, DialogShow::REPLACE_CURRENT);
 }
 
 void MatchSession::CreateTheBot() {

@@ -65,11 +65,13 @@ private:
     void onCreate() override;
     void onUpdate() override;
     void onQuit() override;
+    void onBack();
 
     Routine runTimer();
     void showTime() const;
     /// The player's part is over: the board is complete, or the time is up.
     void finish(std::string result);
+    void showResult();
     [[nodiscard]] double nowStamp() const;
 
     void handOverToBot();
@@ -79,6 +81,7 @@ private:
     GameServer& server_;
     Bot bot_;
     RoutineHandle timer_;
+    RoutineHandle resultDelay_;
     int totalTime_ = Const::MULTIPLAYER_TOTAL_GAME_TIME;
     /// Both sides judge by the final message, so the score and its stamp stand still from then on.
     bool finished_ = false;

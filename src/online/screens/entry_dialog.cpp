@@ -4,11 +4,14 @@
 #include "framework/dialogs/dialog_controller.h"
 #include "framework/feedback/toast.h"
 #include "framework/wallet/currency_controller.h"
-#include "online/match/match_session.h"
+#include "monetization/store/purchaser.h"
+#include "platform/engine/widgets/text.h"
 #include "state/readers/puzzle_readers.h"
 
 namespace quorbly {
 
+/// Entries of the store's catalogue.
+constexpr std::array kOffers{12, 13};
 constexpr float kPulseScale = 0.95F;
 constexpr float kOfflineToastSeconds = 1.5F;
 
@@ -18,10 +21,22 @@ void MultiPlayerDialog::onCreate() {
     bind<Text>("txtFee").setNumber(Const::DEFAULT_CURRENCY_MULTIPLAYER);
     bind<Text>("txtPrize").setNumber(Const::WON_CURRENCY_MULTIPLAYER);
     TweenManager::ButtonActiveEffect(bind("btnPlay"), kPulseScale);
+
+    offerIndex_ = ctx.random.pick(kOffers);
+    onClick("btnShop", [this] { instance<Purchaser>().BuyProduct(offerIndex_); });
+    listen(prefs.onStoreParse, &MultiPlayerDialog::showOffer);
     showOffer();
 }
 
-void MultiPlayerDialog::showOffer() {}
+void MultiPlayerDialog::showOffer() {
+    const Purchaser& store = instance<Purchaser>();
+    const CoinIAP* offer = store.entry(offerIndex_);
+    bind("offerPanel").setActive(offer != nullptr);
+    if (!offer) return;
+    bind<Text>("txtOfferCoin").setNumber(offer->Coin);
+    bind<Text>("txtOldPrice").setText(store.oldPrice(*offer, ""));
+    bind<Text>("txtNewPrice").setText(store.newPrice(*offer, ""));
+}
 
 void MultiPlayerDialog::Show() {
     Dialog::Show();

@@ -17,6 +17,8 @@ private:
     void onCreate() override;
     void showOffer();
     void Play();
+
+    int offerIndex_ = 0;
 };
 
 /// It has no `DialogType`.

@@ -1,6 +1,7 @@
 #include "online/screens/matchmaking_dialog.h"
 
 #include "framework/feedback/sound.h"
+#include "framework/scenes/base_controller.h"
 #include "framework/scenes/screen_fader.h"
 #include "online/screens/match_look.h"
 #include "platform/engine/flow/tweens.h"
@@ -16,11 +17,7 @@ constexpr float kPotDelay = 2;
 constexpr float kCountdownDelay = 1;
 constexpr int kCountFrom = 3;
 constexpr float kSceneDelay = 0.5F;
-
-void loadRace(Context& ctx) {
-    applyMatchTheme(ctx);
-    CUtils::LoadScene(ctx, CommonConst::GAMEPLAY_SCENE_NO, true);
-}
+constexpr float kFadeSeconds = 0.2F;
 
 }  // namespace
 
@@ -42,6 +39,8 @@ void MatchMakingDialog::onStart() {
 void MatchMakingDialog::Close() {
     stopSearchEffects();
     stopAllRoutines();
+    // Whatever closes the dialog early, the session must not go on to a race that nobody would show.
+    if (session_ && !session_->isGameOver && !raceIsLoading_) session_->leave();
     Dialog::Close();
 }
 
@@ -97,13 +96,19 @@ Routine MatchMakingDialog::countDown() {
     // When the opponent has left already, the result is about to take this dialog's place.
     if (!session_ || session_->isGameOver) co_return;
     counterText.setText("");
-    session_->after(kSceneDelay, [&context = ctx] { loadRace(context); });
-    Close();
+    co_await loadRace();
 }
 
-void MatchMakingDialog::CloseTheMultiplayer() {
+// The dialog only fades, and stays the current one until Home has gone. Home thus takes no tap and opens no pop-up of
+// its own, which would follow the player into the race.
+Routine MatchMakingDialog::loadRace() {
+    tween::fadeGroup(node(), 0, kFadeSeconds);
+    co_await seconds(kSceneDelay);
+    raceIsLoading_ = true;
+    applyMatchTheme(ctx);
+    CUtils::LoadScene(ctx, CommonConst::GAMEPLAY_SCENE_NO, true);
+    co_await waitWhile([this] { return !isCurrentScene(ctx, CommonConst::GAMEPLAY_SCENE_NO); });
     Close();
-    if (session_) session_->leave();
 }
 
 }  // namespace quorbly

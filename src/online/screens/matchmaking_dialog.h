@@ -11,6 +11,7 @@ class MatchMakingDialog final : public Dialog {
 public:
     using Dialog::Dialog;
 
+    /// Ends the session too, unless the race has begun.
     void Close() override;
 
 private:
@@ -22,12 +23,14 @@ private:
     void oppo(const Opponent& opponent);
     Routine fillPot();
     Routine countDown();
-    void CloseTheMultiplayer();
+    Routine loadRace();
+    void CloseTheMultiplayer() { Close(); }
 
     ScrollView& avatarStrip_ = bind<ScrollView>("avatarStrip");
     Node& coinsStack_ = bind("coinsStack");
     Ref<MatchSession> session_;
     RoutineHandle searchSound_;
+    bool raceIsLoading_ = false;
 };
 
 }  // namespace quorbly
