@@ -1,7 +1,6 @@
 #include "state/dialog_type.h"
 
-#include <algorithm>
-#include <array>
+#include "state/text/enum_names.h"
 
 namespace quorbly {
 namespace {
@@ -59,9 +58,7 @@ std::string_view dialogTypeName(DialogType type) {
 }
 
 std::optional<DialogType> dialogTypeFromName(std::string_view name) {
-    const auto* found = std::ranges::find(kNames, name);
-    if (found == kNames.end()) return std::nullopt;
-    return static_cast<DialogType>(found - kNames.begin());
+    return enumFromName<DialogType>(kNames, name);
 }
 
 }  // namespace quorbly

@@ -1,16 +1,13 @@
 #include "framework/dialogs/dialog_controller.h"
 
-#include <algorithm>
-#include <array>
+#include "state/text/enum_names.h"
 
 namespace quorbly {
 
 std::optional<DialogShow> dialogShowFromName(std::string_view name) {
     constexpr auto kNames = std::to_array<std::string_view>(
         {"DONT_SHOW_IF_OTHERS_SHOWING", "REPLACE_CURRENT", "STACK", "SHOW_PREVIOUS", "OVER_CURRENT"});
-    const auto* found = std::ranges::find(kNames, name);
-    if (found == kNames.end()) return std::nullopt;
-    return static_cast<DialogShow>(found - kNames.begin());
+    return enumFromName<DialogShow>(kNames, name);
 }
 
 Dialog* DialogController::ShowDialog(DialogType type, DialogShow option) {

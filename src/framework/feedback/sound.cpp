@@ -1,7 +1,6 @@
 #include "framework/feedback/sound.h"
 
-#include <algorithm>
-#include <array>
+#include "state/text/enum_names.h"
 
 #include "platform/services/audio/audio.h"
 
@@ -20,9 +19,7 @@ static_assert(kClipNames.size() == static_cast<std::size_t>(Sound::Others::Clock
 }  // namespace
 
 std::optional<Sound::Others> Sound::fromName(std::string_view name) {
-    const auto* found = std::ranges::find(kClipNames, name);
-    if (found == kClipNames.end()) return std::nullopt;
-    return static_cast<Others>(found - kClipNames.begin());
+    return enumFromName<Others>(kClipNames, name);
 }
 
 void Sound::SetEnabled(bool enabled) {

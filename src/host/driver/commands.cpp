@@ -42,6 +42,9 @@ public:
         return *value;
     }
 
+    /// An optional place in a list.
+    int index() { return empty() ? 0 : static_cast<int>(number(0, std::numeric_limits<int>::max())); }
+
     Vec2 point() { return Vec2{number(-kFarthestPoint, kFarthestPoint), number(-kFarthestPoint, kFarthestPoint)}; }
 
     std::string rest() {
@@ -113,9 +116,20 @@ void set(Driver& driver, Arguments& arguments, Json& /*answer*/) {
 }
 
 void tap(Driver& driver, Arguments& arguments, Json& /*answer*/) {
-    constexpr int kMostButtons = 10'000;
     const std::string id = arguments.word();
-    driver.tap(id, arguments.empty() ? 0 : static_cast<int>(arguments.number(0, kMostButtons)));
+    driver.tap(id, arguments.index());
+}
+
+void where(Driver& driver, Arguments& arguments, Json& answer) {
+    const std::string id = arguments.word();
+    int index = arguments.index();
+    for (const PlacedNode& placed : driver.engine().stage().drawOrder()) {
+        if (placed.node->id() != id || index-- != 0) continue;
+        answer["x"] = std::lround(placed.node->worldPosition().x);
+        answer["y"] = std::lround(placed.node->worldPosition().y);
+        return;
+    }
+    throw DriverError(fmt::format("no node '{}' is on screen", id));
 }
 
 void online(Driver& driver, Arguments& arguments, Json& /*answer*/) {
@@ -157,6 +171,7 @@ constexpr auto kCommands = std::to_array<Command>({
     {"pause", [](Driver& driver, Arguments&, Json&) { driver.setPaused(true); }},
     {"resume", [](Driver& driver, Arguments&, Json&) { driver.setPaused(false); }},
     {"quit", [](Driver& driver, Arguments&, Json&) { driver.quit(); }},
+    {"where", where},
     {"online", online},
     {"clock", clock},
     {"get", get},

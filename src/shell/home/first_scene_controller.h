@@ -2,6 +2,7 @@
 #pragma once
 
 #include "framework/scenes/base_controller.h"
+#include "platform/engine/widgets/button.h"
 
 namespace quorbly {
 
@@ -10,13 +11,30 @@ public:
     using BaseController::BaseController;
 
     void NavigateBack() override;
-    void btnPlay();
 
 private:
     void onCreate() override;
     void onStart() override;
+    void onDisable() override;
+
+    void startRun();
+    void setUpMultiplayer();
+    void ReadyGameData();
+    void ReadyPuzzle();
+    void ReadyStore();
+    void RefreshPlayButton();
+
+    void btnPlay();
+    void Login();
+    void btnPlayMultiplayer();
+    void ShowDevMode();
 
     Node& guestButton_ = bind("guestButton");
+    Button& PlayButton_ = bind<Button>("PlayButton");
+    Node& MultiplayerBtn_ = bind("MultiplayerBtn");
+    Node& btnNoads_ = bind("btnNoads");
+    Color fbColor_ = attribute<Color>("fbColor");
+    Color RegulorColor_ = attribute<Color>("RegulorColor");
 };
 
 }  // namespace quorbly

@@ -1,6 +1,7 @@
 #include "shell/start/home_controller.h"
 
 #include "framework/scenes/screen_fader.h"
+#include "platform/services/hosted/hosted_services.h"
 #include "state/prefs/flags.h"
 #include "state/readers/puzzle_readers.h"
 #include "state/updates/json_manager.h"
@@ -10,6 +11,9 @@ namespace quorbly {
 
 void HomeController::onCreate() {
     engine().display().neverSleep = true;
+    ctx.services.hosted.checkDependencies({*this, [this](DependencyStatus status) {
+        log.debug("The backend's dependencies {} be resolved.", status == DependencyStatus::Available ? "could" : "could not");
+    }});
     instance<RemoteSettingController>();
 }
 

@@ -93,4 +93,10 @@ const std::vector<Game_Level>& GameSkeleton_Deserialize::Get_Levels(int category
     return Get_Categories_Data(category).levels;
 }
 
+bool GameSkeleton_Deserialize::contains(Position at) const {
+    const auto within = [](int index, int count) { return index >= 0 && index < count; };
+    return within(at.category, Total_Categories()) && within(at.level, Total_Levels(at.category)) &&
+           within(at.puzzle, Total_Words(at.category, at.level));
+}
+
 }  // namespace quorbly

@@ -89,6 +89,8 @@ public:
     [[nodiscard]] int Total_Words(int category, int level) const;
     [[nodiscard]] const std::string& Get_Category_Name(int category) const;
     [[nodiscard]] const std::string& Get_UnlockedCategory_Name() const;
+    /// Whether there is a puzzle at that position.
+    [[nodiscard]] bool contains(Position at) const;
     [[nodiscard]] const std::vector<Game_Level>& Get_Levels(int category) const;
     [[nodiscard]] const std::vector<Game_Category>& Get_Categories() const { return root_.cat; }
     [[nodiscard]] const Game_Category& Get_Categories_Data(int category) const { return nearest(root_.cat, category); }
