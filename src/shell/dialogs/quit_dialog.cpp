@@ -67,14 +67,16 @@ void QuitDialog::showPromotion() {
 void QuitDialog::showTeasers() {
     const auto& summary = instance<GameSkeleton_Deserialize>();
     const Position frontier = prefs.unlocked();
-    const Standing standing{.frontier = frontier,
-                            .puzzlesInLevel = summary.Total_Words(frontier.category, frontier.level),
-                            .levelsInCategory = summary.Total_Levels(frontier.category),
-                            .categoryName = summary.Get_UnlockedCategory_Name(),
-                            .percentile = instance<WordHitsDigits>().percentage(frontier.category, frontier.level, frontier.puzzle),
-                            .dailyRatio = consts.Solved_Puzzle_Ratio};
+    const Standing standing{
+        .frontier = frontier,
+        .puzzlesInLevel = summary.Total_Words(frontier.category, frontier.level),
+        .levelsInCategory = summary.Total_Levels(frontier.category),
+        .categoryName = summary.Get_UnlockedCategory_Name(),
+        .percentile = find<WordHitsDigits>()->percentage(frontier.category, frontier.level, frontier.puzzle),
+        .dailyRatio = consts.Solved_Puzzle_Ratio};
     const std::vector<std::string>& texts = consts.QuitMission_Msg;
-    const auto [first, second] = chooseTeasers(ctx.random.range(0, static_cast<int>(texts.size())), standing.dailyRatio);
+    const auto [first, second] =
+        chooseTeasers(ctx.random.range(0, static_cast<int>(texts.size())), standing.dailyRatio);
     showTeaser(bind("teaser1"), makeTeaser(first, standing, texts));
     showTeaser(bind("teaser2"), makeTeaser(second, standing, texts));
 }
