@@ -38,6 +38,9 @@ struct GameEvents {
     Event<> onDialogsOpened;
     Event<> onDialogsClosed;
 
+    /// The win of a regular puzzle was recorded, on the frontier or in a replay.
+    Event<> win;
+
     // The tutorial guides.
     Event<> onGuideShowing;
     Event<> onGuideClosing;

@@ -2,11 +2,13 @@
 
 #include "framework/animation/tween_manager.h"
 #include "framework/feedback/sound.h"
-#include "gameplay/guides/guide_controller.h"
+#include "framework/geometry/points.h"
+#include "gameplay/puzzle/main_controller.h"
 
 namespace quorbly {
 
 constexpr float kFlightSeconds = 1;
+constexpr float kFlightBend = 0.4F * kCanvasUnitsPerWorldUnit;
 constexpr float kFadeSeconds = 0.3F;
 constexpr float kMessageSeconds = 0.5F;
 constexpr float kLandedScale = 0.5F;
@@ -43,6 +45,8 @@ void ExtraWord::UpdateUI() {
     } else {
         TweenManager::DisableTween(button_);
     }
+    // The flight can land after the last answer, and the guide then waits for the next visit.
+    if (progress == 1 && !consts.Is_WinDialogOpen) find<MainController>()->showGuideOnce(Guide::Type::ExtraCoins);
     wordCounter_.setNumber(progress);
 }
 
@@ -67,7 +71,8 @@ void ExtraWord::fly(const std::string& word) {
     flyText.get<Text>("word").setText(word);
     const Vec2 begin = beginPoint_.worldPosition();
     const Vec2 end = button_.worldPosition();
-    tween::path(flyText, {begin, end}, kFlightSeconds).onComplete([this] { OnTextMoveToComplete(); });
+    const Vec2 middle = CUtils::GetMiddlePoint(begin, end, kFlightBend);
+    tween::path(flyText, {begin, middle, end}, kFlightSeconds).onComplete([this] { OnTextMoveToComplete(); });
     tween::scale(flyText, kLandedScale, kFlightSeconds).ease(Ease::InQuad);
     tween::fadeGroup(flyText, 0, kFadeSeconds).delay(kFlightSeconds).onComplete([&flyText] { flyText.destroy(); });
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "features/day/day_action.h"
 #include "framework/scenes/screen_fader.h"
 #include "state/progress/mode_puzzles.h"
 #include "state/readers/feature_readers.h"
@@ -28,6 +29,7 @@ void Game::Reset() {
     prefs.DailyDictionaryIndex.set(0);
     prefs.todays_Word_Counter.set(0);
     prefs.LastdayNumber.set(-1);
+    instance<DayAction>().ReloadDayData();
 }
 
 void CUtils::ResetGame(Context& ctx) {
@@ -41,7 +43,7 @@ void CUtils::ResetGame(Context& ctx) {
     prefs.onSpinValueChange(prefs.TotalSpinFreeTurn());
 
     ctx.consts.IS_Daily_Puzzle_Finished = false;
-    GetTodaysPuzzleProgress(ctx);
+    ctx.events.OnPuzzlePerChange(static_cast<int>(std::lround(GetTodaysPuzzleProgress(ctx) * 100)));
     ctx.events.ReloadGame();
     ctx.events.initEnd();
     LoadScene(ctx, ctx.engine.stage().activeScene().buildIndex, true);

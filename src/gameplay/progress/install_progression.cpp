@@ -6,6 +6,8 @@
 #include "gameplay/selection/select_level_controller.h"
 #include "gameplay/selection/world_controller.h"
 #include "gameplay/selection/world_item.h"
+#include "gameplay/win/level_up_dialog.h"
+#include "gameplay/win/win_dialog.h"
 
 namespace quorbly {
 
@@ -17,7 +19,9 @@ void installProgression(Context& ctx) {
     classes.add<Guide>("Guide");
     classes.add<GuideController>("GuideController");
     classes.add<LevelButton>("LevelButton");
+    classes.add<LevelUPDialog>("LevelUPDialog");
     classes.add<SelectLevelController>("SelectLevelController");
+    classes.add<WinDialog>("WinDialog");
     classes.add<WorldController>("WorldController");
     classes.add<WorldItem>("WorldItem");
     classes.add<Worlds>("Worlds");

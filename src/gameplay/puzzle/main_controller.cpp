@@ -5,6 +5,7 @@
 #include "framework/scenes/screen_fader.h"
 #include "gameplay/board/word_region.h"
 #include "gameplay/input/line_drawer.h"
+#include "gameplay/win/win_dialog.h"
 #include "monetization/offers/gift_dialog.h"
 #include "monetization/offers/iap_offer.h"
 #include "monetization/offers/offer_rules.h"
@@ -82,6 +83,7 @@ void MainController::OnComplete() {
         if (const std::optional<int> number = parseInt(gameLevel_.wn)) prefs.WordNumber.set(*number);
         AddScoreforLB(TypeofPoint::word);
     }
+    after(kCompletionDelay, [this] { find<WinDialog>()->LoadWinDialog(); });
 }
 
 void MainController::finishDailyPuzzle() {

@@ -178,6 +178,7 @@ struct Const {
     int GameSession = 0;         ///< Puzzles loaded in this run.
     int CurrentGameCounter = 0;  ///< Puzzles won since the last surprise reward.
     int puzzle_sprinter = 0;
+    int currentUnclaimedCount = 0;  ///< Plain claims of the win panel since the last one through a video.
 
     // The puzzle in play.
     bool Is_GameLoaded = false;
