@@ -3,12 +3,12 @@
 #include <map>
 #include <set>
 #include <sstream>
-#include <tuple>
 #include <utility>
 
 #include <gmock/gmock.h>
 
 #include "content/shipped_content.h"
+#include "gameplay/board/board_layout.h"
 #include "state/content/parsers.h"
 #include "state/text/strings.h"
 #include "support/temp_folder.h"
@@ -79,7 +79,8 @@ WordSet wordsIn(const std::filesystem::path& file) {
 WordSet scowlWords(std::initializer_list<const char*> spellings, std::initializer_list<int> sizes) {
     WordSet words;
     for (const char* spelling : spellings) {
-        for (const int size : sizes) words.merge(wordsIn(fmt::format("/usr/share/dict/scowl/{}-words.{}", spelling, size)));
+        for (const int size : sizes)
+            words.merge(wordsIn(fmt::format("/usr/share/dict/scowl/{}-words.{}", spelling, size)));
     }
     return words;
 }
@@ -120,7 +121,8 @@ TEST(PuzzleFiles, TheGameStartsGentlyAndGrowsHarder) {
         SCOPED_TRACE(category.cn);
         const auto puzzles = puzzlesOf(category);
         double cells = 0;
-        for (const auto& puzzle : puzzles) cells += static_cast<double>(puzzle.s.size() - std::ranges::count(puzzle.s, '|'));
+        for (const auto& puzzle : puzzles)
+            cells += static_cast<double>(puzzle.s.size() - std::ranges::count(puzzle.s, '|'));
         cells /= static_cast<double>(puzzles.size());
         EXPECT_GT(cells, std::exchange(previousCells, cells));
         EXPECT_TRUE(std::ranges::any_of(puzzles, [](const Words& puzzle) { return !puzzle.cns.empty(); }));
@@ -212,36 +214,22 @@ TEST(PuzzleFiles, EveryRealWordCountsUnlessItIsBlocked) {
     });
 }
 
-/// The length of a row or column of full-sized cells, in canvas units.
-float spanOf(std::size_t cells) {
-    return static_cast<float>(cells) * 120 - 20;
-}
-
-/// The game sizes a column by the answer that ends its share of the list.
-float columnWidth(const std::vector<std::string>& answers, std::size_t column, std::size_t columns) {
-    return spanOf(answers[(column + 1) * answers.size() / columns - 1].size());
-}
-
 TEST(PuzzleFiles, EveryBoardHasLargeCellsAndStaysInsideItsRegion) {
-    constexpr float kWidth = 680, kHeight = 480, kColumnGap = 40, kRounding = 0.01f;
+    constexpr Vec2 kRegion{680, 480};
+    constexpr float kRounding = 0.01f;
     forEveryPuzzle([&](const Words& puzzle) {
-        const auto answers = puzzle.answers();
-        float scale = 0;
-        std::size_t columns = 1;
-        for (std::size_t tried = 1; tried <= std::min<std::size_t>(3, answers.size()); ++tried) {
-            float width = -kColumnGap;
-            for (std::size_t column = 0; column < tried; ++column) width += columnWidth(answers, column, tried) + kColumnGap;
-            const float fit = std::min({1.0f, kWidth / width, kHeight / spanOf((answers.size() + 1) / tried)});
-            if (fit > scale) std::tie(scale, columns) = std::pair(fit, tried);
-        }
-        EXPECT_GE(scale * 100, 42);
+        auto answers = puzzle.answers();
+        SortWords(answers);
+        const auto [columns, scale] = GetColumns(answers, kRegion);
+        EXPECT_GE(scale * kCellSize, 42);
 
         // The lines are dealt by another formula than the one that sizes the columns.
-        std::vector<std::size_t> rows(columns);
-        for (std::size_t line = 0; line < answers.size(); ++line) {
-            const std::size_t column = (2 * line + 1) * columns / (2 * answers.size());
-            EXPECT_LE(scale * spanOf(++rows[column]), kHeight + kRounding);
-            EXPECT_LE(spanOf(answers[line].size()), columnWidth(answers, column, columns)) << answers[line];
+        const auto lines = static_cast<int>(answers.size());
+        std::vector<int> rows(columns);
+        for (int line = 0; line < lines; ++line) {
+            const int column = columnOfLine(line, lines, columns);
+            EXPECT_LE(scale * spanOfCells(++rows[column]), kRegion.y + kRounding);
+            EXPECT_LE(std::ssize(answers[line]), columnLength(answers, column, columns)) << answers[line];
         }
     });
 }

@@ -30,8 +30,8 @@ constexpr int kPointerPulses = 5;
 void Cell::onCreate() {
     listen(btnCell_.clicked, &Cell::SpecialHintAlphabet);
     SpecialHint& hint = *find<SpecialHint>();
-    listenWhileEnabled(hint.showUnFilledCell, [this] { setPickable(!isShown); });
-    listenWhileEnabled(hint.resetCellFromHintUI, [this] { setPickable(false); });
+    listenWhileEnabled(hint.showUnFilledCell, [this] { showForPicking(true); });
+    listenWhileEnabled(hint.resetCellFromHintUI, [this] { showForPicking(false); });
     listenWhileEnabled(hint.onSelect, [this] { outline_.setActive(false); });
     listenWhileEnabled(hint.onSelectLine, [this] { collectiveItem.setVisible(false); });
 }
@@ -145,9 +145,10 @@ void Cell::CreateWordNikIndicator() {
                                   [&pointer] { pointer.destroy(); });
 }
 
-void Cell::setPickable(bool pickable) {
-    btnCell_.setActive(pickable);
-    if (pickable) {
+// A revealed cell cannot be picked, but it rises above the shade too: its letter helps the player choose.
+void Cell::showForPicking(bool picking) {
+    btnCell_.setActive(picking && !isShown);
+    if (picking) {
         node().setSortingOrder(SpecialHint::kAboveOverlay);
     } else {
         node().clearSorting();

@@ -52,7 +52,7 @@ private:
     void flyFrom(Vec2 beginPosition);
     void endFlight();
     void celebrateLanding();
-    void setPickable(bool pickable);
+    void showForPicking(bool picking);
 
     Image& emptyCell_ = bind<Image>("emptyCell");
     Button& btnCell_ = bind<Button>("btnCell");
