@@ -23,7 +23,6 @@ void installStore(Context& ctx) {
 
     ctx.events.storeNeeded.connect(ctx, [&ctx] { ctx.engine.instance<Purchaser>(); });
     ctx.events.shopRequested.connect(ctx, [&ctx] { CUtils::OpenShopDialog(ctx); });
-    ctx.events.headerStarted.connect(ctx, [&ctx] { payNoAdsBonus(ctx); });
     // A purchase that is reported at start-up ends the offer too, though no countdown has resumed yet.
     ctx.events.OfferPurchasedAction.connect(ctx, [&ctx] { ctx.engine.instance<DailyOffer>().SetValuesOffer(); });
 }

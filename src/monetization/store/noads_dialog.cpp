@@ -1,15 +1,12 @@
 #include "monetization/store/noads_dialog.h"
 
-#include "framework/header/header_manager.h"
 #include "framework/widgets/text_setters.h"
 #include "monetization/store/purchaser.h"
 
 namespace quorbly {
 
-constexpr const char* kBonusOwedKey = "no_ads_bonus_owed";
-
 void NoadsDialog::onCreate() {
-    onClick("btnBuy", [this] { isPressed_ ? Close() : instance<Purchaser>().BuyProduct(Const::Special_Noads_IAP); });
+    onClick("btnBuy", &NoadsDialog::buyOrClaim);
     onClick("btnClose", &NoadsDialog::Close);
     onClick("btnCancel", &NoadsDialog::Close);
     listenWhileEnabled(events.noAdsAction, &NoadsDialog::BtnClaim);
@@ -25,25 +22,16 @@ void NoadsDialog::onStart() {
 
 void NoadsDialog::BtnClaim() {
     if (std::exchange(isPressed_, true)) return;
-    prefs.encrypted().setBool(kBonusOwedKey, true);
+    bonus_.promise({.coins = Const::NoadsCoin});
     bind("btnClose").setActive(false);
     bind("btnCancel").setActive(false);
     txtPrice_.setText(formatText("Claim {0}", Const::NoadsCoin));
 }
 
-void NoadsDialog::Close() {
-    payNoAdsBonus(ctx);
-    Dialog::Close();
-}
-
-void NoadsDialog::onDestroy() {
-    if (isPressed_ && !engine().quitting()) payNoAdsBonus(ctx);
-}
-
-void payNoAdsBonus(Context& ctx) {
-    if (!ctx.prefs.encrypted().getBool(kBonusOwedKey)) return;
-    ctx.prefs.encrypted().erase(kBonusOwedKey);
-    payCoins(ctx, Const::NoadsCoin);
+void NoadsDialog::buyOrClaim() {
+    if (!isPressed_) return instance<Purchaser>().BuyProduct(Const::Special_Noads_IAP);
+    bonus_.pay();
+    Close();
 }
 
 }  // namespace quorbly

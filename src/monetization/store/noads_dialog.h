@@ -2,6 +2,7 @@
 #pragma once
 
 #include "framework/dialogs/dialog.h"
+#include "framework/wallet/promised_prize.h"
 #include "platform/engine/widgets/text.h"
 
 namespace quorbly {
@@ -10,20 +11,15 @@ class NoadsDialog final : public Dialog {
 public:
     using Dialog::Dialog;
 
-    /// Also pays the bonus, once it is earned.
-    void Close() override;
-
 private:
     void onCreate() override;
     void onStart() override;
-    void onDestroy() override;
+    void buyOrClaim();
     void BtnClaim();
 
     Text& txtPrice_ = bind<Text>("txtPrice");
+    PromisedPrize& bonus_ = node().as<PromisedPrize>();
     bool isPressed_ = false;
 };
-
-/// Pays the bonus if it is earned and unpaid, as it is when the game stopped between the purchase and the claim.
-void payNoAdsBonus(Context& ctx);
 
 }  // namespace quorbly
