@@ -59,6 +59,7 @@ TEST_F(ChallengeTest, AnAcceptedChallengeCountsPaysOnceAndEndsWithItsWeekend) {
     const int coins = game().coins();
     const int spins = prefs().TotalSpinFreeTurn();
     restart();
+    game().open(DialogType::Seasonal);
     tap("ButtonClaim");
     if (game().dialog() == "_2XCoinCommon") tap("btnDirectClaim");
     waitForDialog("Gift");

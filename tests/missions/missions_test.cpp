@@ -30,19 +30,19 @@ struct MissionsTest : Scenario {
 };
 
 TEST_F(MissionsTest, AReachedTargetIsAnnouncedAndListedOnce) {
-    arriveHome();
+    startPuzzle();
     prefs().totalExtraAdded.set(25);
-    game().wait(0.2);
+    game().wait(0.5);
     EXPECT_TRUE(sees("Mission Achieved! Found 25 Hidden Words"));
     game().wait(3);
 
     prefs().totalExtraAdded.set(26);
-    game().wait(0.2);
+    game().wait(0.5);
     EXPECT_FALSE(sees("Mission Achieved! Found 25 Hidden Words"));
 
     openMissions();
     prefs().totalWordFindAdded.set(50);
-    game().wait(0.2);
+    game().wait(0.5);
     EXPECT_FALSE(sees("Mission Achieved! Found 50 Words"));
     EXPECT_EQ(listed(), "Hidden_Words|Words|");
     EXPECT_EQ(ctx().consts.missionActiveCount, 2);

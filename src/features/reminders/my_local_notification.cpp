@@ -32,9 +32,10 @@ void MyLocalNotification::onDisable() {
 }
 
 void MyLocalNotification::Init() {
-    isInit_ = true;
+    // A run that starts with the switch off has its planning still to do when the switch goes on.
+    isInit_ = prefs.IsNotificationOn();
     CancelAllLocalNotifications();
-    if (!prefs.IsNotificationOn()) return;
+    if (!isInit_) return;
     planDailyChallenge();
     start(planSeries());
 }
