@@ -3,6 +3,7 @@
 #include "features/lucky_wheel/wheel_of_fortune_dialog.h"
 #include "features/lucky_wheel/wheel_rules.h"
 #include "framework/dialogs/dialog_controller.h"
+#include "framework/feedback/toast.h"
 #include "monetization/ads/ad_manager.h"
 #include "platform/engine/flow/tweens.h"
 
@@ -15,6 +16,7 @@ constexpr float kDeclineDelay = 1;
 constexpr float kDeclineFadeSeconds = 1;
 constexpr float kUnwrapSeconds = 1;
 constexpr float kRewardSeconds = 2;
+constexpr float kNotReadySeconds = 1.5F;
 
 bool SurpriseReward::CanShow(Context& ctx) {
     return ctx.consts.CurrentGameCounter >= ctx.consts.SurpriseRewardGameCounter && isRewardedVideoReady(ctx);
@@ -52,13 +54,12 @@ Routine SurpriseReward::DelayLoad() {
 // The video may outlast the dialog, so the game and not the dialog owns its completion.
 void SurpriseReward::WatchAd() {
     report("click");
-    auto* ads = find<AdManager>();
-    if (!ads) return;
-    ads->ShowRewardedVideo({ctx, [&ctx = ctx, dialog = Ref{this}] {
-                                const Prize prize = drawSurprise(ctx.random, ctx.prefs.TotalSpinFreeTurn());
-                                dialog && dialog->IsShowing() ? dialog->accept(prize)
-                                                              : PromisedPrize::payPrize(ctx, prize);
-                            }});
+    if (!isRewardedVideoReady(ctx)) return showToast(ctx, "Ad Is Not Ready!", kNotReadySeconds);
+    find<AdManager>()->ShowRewardedVideo(
+        {ctx, [&ctx = ctx, dialog = Ref{this}] {
+             const Prize prize = drawSurprise(ctx.random, ctx.prefs.TotalSpinFreeTurn());
+             dialog && dialog->IsShowing() ? dialog->accept(prize) : PromisedPrize::payPrize(ctx, prize);
+         }});
 }
 
 void SurpriseReward::accept(Prize prize) {
