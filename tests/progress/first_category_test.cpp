@@ -53,6 +53,14 @@ TEST_F(NewPlayer, TheFirstDragClosesTheGuideAndFindsTheWord) {
     EXPECT_THAT(game().puzzle()->found, ElementsAre("UP"));
 }
 
+TEST_F(NewPlayer, AGuideOutlastsADialogThatOpensOverIt) {
+    startPuzzle();
+    game().open(DialogType::EasyTough);
+    tap("btnClose");
+    game().wait(1);
+    EXPECT_TRUE(sees("Swipe to spell"));
+}
+
 TEST_F(NewPlayer, PlaysThroughTheFirstCategory) {
     startPuzzle();
     solvePuzzle();
@@ -78,7 +86,7 @@ TEST_F(NewPlayer, PlaysThroughTheFirstCategory) {
     }
     waitForDialog("LevelUp");
     goOnToPuzzle("YPAL");
-    if (sees("Coin cells")) closeGuide("Coin cells");
+    closeGuide("Coin cells");
     coins = game().coins();
     game().swipe("PLAY");
     game().wait(3);

@@ -1,5 +1,7 @@
 #include "gameplay/guides/guide_controller.h"
 
+#include "framework/dialogs/dialog_controller.h"
+
 namespace quorbly {
 
 void GuideController::Show(Guide::Type type, const Guide::OpeningAction& onOpen) {
@@ -19,7 +21,8 @@ void GuideController::Show(Guide::Type type, const Guide::OpeningAction& onOpen)
 }
 
 void GuideController::OnTouch() {
-    if (!activeGuide_) return;
+    // A tap on a dialog that opened over the guide is not an answer to the guide, which has not been read yet.
+    if (!activeGuide_ || isDialogActive(ctx)) return;
     guideInputBlocker_.setActive(false);
     std::exchange(activeGuide_, nullptr)->Done(events.onGuideClosing);
 }
