@@ -2,6 +2,7 @@
 
 #include "features/themes/theme_choice.h"
 #include "monetization/offers/gifts.h"
+#include "online/match/match_session.h"
 #include "platform/services/hosted/hosted_services.h"
 #include "platform/services/wire/routes.h"
 
@@ -15,17 +16,17 @@ void PushMessagingController::Initialize() {
     listen(push.tokenReceived, &PushMessagingController::OnTokenReceived);
 }
 
-// What arrives before the home screen's start-up actions have run is left for them to show.
+// What arrives before the home screen's start-up actions have run, or during a race, is left for them to show.
 void PushMessagingController::OnMessageReceived(const PushData& data) {
     if (data.empty()) return;
     if (const auto gift = data.find(Const::Special_Gifts); gift != data.end()) {
         remoteVar.hasGift = true;
         remoteVar.MessageWithCoins = gift->second;
-        if (std::exchange(consts.AppInFocus, true)) CUtils::SpecialGifts(ctx);
+        if (std::exchange(consts.AppInFocus, true) && !find<MatchSession>()) CUtils::SpecialGifts(ctx);
     } else if (const auto theme = data.find(Const::TryOutThemeTag); theme != data.end()) {
         remoteVar.tryoutTheme = true;
         remoteVar.ThemeMessage = theme->second;
-        if (std::exchange(consts.AppInFocus, true)) CUtils::TryOutTheme(ctx);
+        if (std::exchange(consts.AppInFocus, true) && !find<MatchSession>()) CUtils::TryOutTheme(ctx);
     } else {
         remoteVar.tryoutTheme = false;
         remoteVar.hasGift = false;

@@ -10,6 +10,7 @@
 #include "monetization/ads/ad_manager.h"
 #include "monetization/offers/iap_offer.h"
 #include "monetization/store/purchaser.h"
+#include "online/screens/entry_dialog.h"
 #include "shell/developer/dev_mode.h"
 #include "shell/home/account_state.h"
 #include "shell/home/remote_actions.h"
@@ -99,7 +100,8 @@ void FirstSceneController::ReadyStore() {
 
 void FirstSceneController::RefreshPlayButton() {
     const bool signedIn = isSignedIn(ctx);
-    for (const char* forGuests : {"fbofferCoin", "guestButton", "fbIcon", "txtFBLoginInfo"}) bind(forGuests).setActive(!signedIn);
+    for (const char* forGuests : {"fbofferCoin", "guestButton", "fbIcon", "txtFBLoginInfo"})
+        bind(forGuests).setActive(!signedIn);
     bind<Text>("txtLoginPlay").setText(signedIn ? "LET'S PLAY" : "LOGIN & PLAY");
     PlayButton_.setColor(signedIn ? RegulorColor_ : fbColor_);
     // With the sign-in switched off, its button would only be a second way to play, with a reward that never comes.
@@ -140,7 +142,7 @@ void FirstSceneController::btnPlayMultiplayer() {
     } else if (!CUtils::isInternetOn(ctx)) {
         showToast(ctx, remoteVar.InternetMSG, 1.5F);
     } else {
-        showDialog(ctx, DialogType::MutiplayerMatchMaking, DialogShow::REPLACE_CURRENT);
+        showMultiplayerDialog(ctx);
     }
 }
 
