@@ -49,6 +49,7 @@ void playOnDesktop(const GameOptions& options, bool verbose) {
         if (!window.saveScreenshot(engine.draw(), file)) log.error("cannot write the screenshot {}", file.string());
     });
 
+    bool shown = false;
     for (FramePacer pacer; !engine.quitRequested();) {
         const float seconds = pacer.awaitNextFrame(engine.display().targetFrameRate);
         window.poll(engine);
@@ -56,6 +57,7 @@ void playOnDesktop(const GameOptions& options, bool verbose) {
         if (engine.paused()) continue;
         app.frame(seconds);
         window.present(engine.draw());
+        if (!std::exchange(shown, true)) log.debug("The first frame is on screen");
     }
     app.quit();
 }

@@ -7,6 +7,7 @@
 #include "monetization/ads/ad_manager.h"
 #include "platform/engine/widgets/button.h"
 #include "platform/engine/widgets/scroll_view.h"
+#include "state/readers/puzzle_readers.h"
 
 namespace quorbly {
 namespace {
@@ -150,6 +151,10 @@ bool Player::sees(std::string_view text) {
 
 int Player::timesSent(const AnalyticsEvent& event) const {
     return static_cast<int>(std::ranges::count(analytics.events, event));
+}
+
+int Player::categories() {
+    return game().engine().instance<GameSkeleton_Deserialize>().Total_Categories();
 }
 
 std::string Player::describeScreen() {

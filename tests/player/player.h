@@ -66,10 +66,11 @@ public:
 
     [[nodiscard]] bool sees(std::string_view text);
     [[nodiscard]] int timesSent(const AnalyticsEvent& event) const;
-
-private:
+    /// How many categories the content has.
+    [[nodiscard]] int categories();
     [[nodiscard]] std::string describeScreen();
 
+private:
     TempFolder folder_;
     ManualClock utc_;
     std::optional<Driver> driver_;

@@ -101,6 +101,10 @@ bool fillSlot(Element& element, std::vector<Element>& content) {
 /// `base` with the user's attributes laid over its own, and the user's children in its slot or after its own.
 Element merge(Element base, Element user) {
     fillParameters(base, user);
+    if (user.find("size")) {
+        takeAttribute(base, "width");
+        takeAttribute(base, "height");
+    }
     for (Attribute& attribute : user.attributes) {
         const std::optional<std::string> replaced = takeAttribute(base, attribute.name);
         const bool addsUp = attribute.name == "class" || attribute.name == "style";
