@@ -2,6 +2,7 @@
 
 #include "framework/dialogs/dialog_controller.h"
 #include "framework/feedback/sound.h"
+#include "framework/widgets/text_setters.h"
 #include "platform/engine/widgets/toggle.h"
 #include "platform/services/device/device.h"
 #include "platform/services/sharing/share_sheet.h"
@@ -14,10 +15,10 @@ namespace quorbly {
 constexpr float kSignInDelay = 0.5F;
 
 void SettingDialog::onCreate() {
-    versionText_.setText(formatText(versionText_.text(), Device::appVersion()));
+    fillIn(versionText_, Device::appVersion());
     auto& playerIdText = bind<Text>("playerIdText");
     playerIdText.setActive(!prefs.Player_ID().empty());
-    playerIdText.setText(formatText(playerIdText.text(), prefs.Player_ID()));
+    fillIn(playerIdText, prefs.Player_ID());
     bindSwitch("SwapSound", prefs.IsSoundOn(), &SettingDialog::SwapSound);
     bindSwitch("SwapNotification", prefs.IsNotificationOn(), &SettingDialog::SwapNotification);
 
@@ -76,7 +77,8 @@ void SettingDialog::btnConnectUs() {
 
 void SettingDialog::btnShare() {
     prefs.Total_Share.add(1);
-    openShareSheet(engine(), ctx.services.device, {"Awesome Word Game! Try it", "Download @\n" + CUtils::GetStoreLink(ctx)});
+    openShareSheet(engine(), ctx.services.device,
+                   {"Awesome Word Game! Try it", "Download @\n" + CUtils::GetStoreLink(ctx)});
 }
 
 void SettingDialog::btnTessalyPromo() {

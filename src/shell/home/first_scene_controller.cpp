@@ -24,6 +24,7 @@ namespace {
 
 constexpr float kPlayPulse = 0.92F;
 constexpr float kFirstDialogsDelay = 2;
+constexpr float kOfflineToastSeconds = 1.5F;
 
 /// Answers whether an ad shows. `onClosed` runs only then.
 bool showReadyInterstitial(Context& ctx, Callback<> onClosed) {
@@ -140,7 +141,7 @@ void FirstSceneController::btnPlayMultiplayer() {
         consts.noteType = NoteType::Category;
         showDialog(ctx, DialogType::Note, DialogShow::REPLACE_CURRENT);
     } else if (!CUtils::isInternetOn(ctx)) {
-        showToast(ctx, remoteVar.InternetMSG, 1.5F);
+        showToast(ctx, remoteVar.InternetMSG, kOfflineToastSeconds);
     } else {
         showMultiplayerDialog(ctx);
     }

@@ -29,6 +29,7 @@ Routine RemoteActions::firstDialogs() {
     CUtils::TryOutTheme(ctx);
     co_await dialogsClosed(ctx);
     showOfferIfDue();
+    remoteVar.activeRemoteActions = true;
     log.debug("[Remote Actions] exiting 1st dialogs.");
 }
 
@@ -44,8 +45,8 @@ void RemoteActions::ShowUpdateBox(bool isAppUpdated, std::string_view message) {
     auto* gift = showDialog<GiftDialog>(ctx, DialogType::Gift, DialogShow::REPLACE_CURRENT);
     if (!gift) return;
     ctx.analytics.SendEvent("updateapp", "claimed", CUtils::GetVersionCode(ctx));
-    gift->LoadOffer(CommonConst::EXTRACOINS_TAG, remoteVar.Version_Update_Coin, remoteVar.Before_UpdateGiftTitle, message,
-                    isAppUpdated ? GiftDialog::GiftType::AppUpdate : GiftDialog::GiftType::AppUpdateRequest);
+    gift->LoadOffer(CommonConst::EXTRACOINS_TAG, remoteVar.Version_Update_Coin, remoteVar.Before_UpdateGiftTitle,
+                    message, isAppUpdated ? GiftDialog::GiftType::AppUpdate : GiftDialog::GiftType::AppUpdateRequest);
 }
 
 void RemoteActions::showOfferIfDue() {

@@ -65,14 +65,16 @@ void HamburgerMenu::showBadges() {
 }
 
 void HamburgerMenu::showSeasonalEntry() {
-    const bool running = consts.SeasonMissionIndex != kNoChallenge && consts.Season_Mission_Data && !prefs.isSeasonMissionAchive();
+    const bool running =
+        consts.SeasonMissionIndex != kNoChallenge && consts.Season_Mission_Data && !prefs.isSeasonMissionAchive();
     auto& bar = bind<Image>("ProgressImage");
     bind("SeasonalChallange").setActive(running);
     bar.setFillAmount(0);
     if (!running) return;
     const int target = consts.Season_Mission_Data->target;
     log.debug("Const.Season_Mission_Data.target:{}", target);
-    TweenManager::FillProgressBar(bar, target > 0 ? static_cast<float>(prefs.seasonMissionCounter()) / static_cast<float>(target) : 0);
+    TweenManager::FillProgressBar(
+        bar, target > 0 ? static_cast<float>(prefs.seasonMissionCounter()) / static_cast<float>(target) : 0);
 }
 
 void HamburgerMenu::showProgress() {
@@ -97,6 +99,7 @@ void HamburgerMenu::OnClickListener(MenuItemType item) {
     after(kActionDelay, [this, item] { follow(item); });
 }
 
+// The board plays on under the fader, so a daily puzzle stays marked as one until its controller goes.
 void HamburgerMenu::leaveBoard() {
     if (prefs.isOfferActive()) showOfferButton(ctx, true);
     events.boardSaveRequested();
@@ -114,7 +117,6 @@ void HamburgerMenu::follow(MenuItemType item) {
         case MenuItemType::Category:
             if (isCurrentScene(ctx, WORLD_SCENE_NO)) break;
             leaveBoard();
-            consts.IS_Daily_PuzzlePress = false;
             CUtils::LoadScene(ctx, WORLD_SCENE_NO, true);
             break;
         case MenuItemType::DailyPuzzle:
