@@ -8,7 +8,7 @@
 #include <gmock/gmock.h>
 
 #include "content/shipped_content.h"
-#include "gameplay/board/board_layout.h"
+#include "state/content/board_layout.h"
 #include "state/content/parsers.h"
 #include "state/text/strings.h"
 #include "support/temp_folder.h"

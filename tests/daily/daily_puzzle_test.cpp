@@ -31,7 +31,6 @@ TEST_F(DailyPuzzleTest, ASolvedPuzzleCountsDownToMidnightAlsoOnTheStickerAfterAR
     EXPECT_TRUE(sees("Show"));
     EXPECT_FALSE(sees("100 %")) << "the badge has taken its place";
     EXPECT_TRUE(seesClock("13:59:5"));
-    EXPECT_TRUE(prefs().IsDailyPuzzleWordSolved());
 
     comeBackAt(at(kWednesday, 22h));
     game().wait(2);

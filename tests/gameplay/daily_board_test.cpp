@@ -64,6 +64,19 @@ TEST_F(DailyBoardTest, ItsCellsSurviveQuittingApartFromTheFrontiers) {
     EXPECT_THAT(game().puzzle()->found, testing::ElementsAre(first));
 }
 
+TEST_F(DailyBoardTest, ABoardThatIsLeftJustBeforeItsGiftCompletesWhenReopened) {
+    openDailyPuzzle();
+    solvePuzzle();
+    quit();
+    ASSERT_EQ(prefs().TotalSolved_Daily_Challenge(), 0);
+
+    arriveHome();
+    game().open(DialogType::DailyPuzzle);
+    tap("btnPlay");
+    waitForDialog("Gift");
+    EXPECT_EQ(prefs().TotalSolved_Daily_Challenge(), 1);
+}
+
 TEST_F(DailyBoardTest, SolvingGivesOneGiftAndTheSolvedBoardCanBeReopenedAndLeft) {
     openDailyPuzzle();
     solvePuzzle();

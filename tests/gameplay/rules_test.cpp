@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "gameplay/board/board_layout.h"
 #include "gameplay/wheel/letters_size.h"
+#include "state/content/board_layout.h"
 #include "state/progress/revealed_cells.h"
 
 namespace quorbly {

@@ -38,6 +38,19 @@ TEST_F(Progress, FiguresAreRebuiltFromEachOther) {
     EXPECT_EQ(prefs().GameCounter(), 20 + 16 + 8);
 }
 
+TEST_F(Progress, ARestoreInTheMiddleOfAPuzzleKeepsTheOldCellsOffTheNewBoard) {
+    hasReached({0, 0, 3});
+    startPuzzle();
+    game().swipe("ARM");
+    game().wait(2);
+
+    prefs().setUnlocked({1, 0, 0});
+    prefs().SolvedWords.set("1-0");
+    CUtils::ResetGame(ctx());
+    game().wait(3);
+    EXPECT_EQ(prefs().SolvedWords(), "1-0");
+}
+
 TEST_F(Progress, AWipeInTheMiddleOfAPuzzleLeavesAnEmptyFirstBoard) {
     hasReached({0, 0, 3});
     startPuzzle();

@@ -77,6 +77,16 @@ TEST_F(WinPanel, WaitsForItsClaimAndThenBuildsTheNextPuzzleInPlace) {
     EXPECT_EQ(timesSent({"words", "selected", "3"}), 1);
 }
 
+TEST_F(WinPanel, TheHeaderDoesNotLeadAwayFromASolvedBoard) {
+    hasReached(kMidLevel);
+    startPuzzle();
+    solvePuzzle();
+    waitUntil([&] { return ctx().consts.Is_WinDialogOpen; });
+    tap("JumpToCategoty");
+    game().wait(3);
+    EXPECT_TRUE(sees("Word Up !"));
+}
+
 TEST_F(WinPanel, AVideoMultipliesTheRewardAndEnoughPlainClaimsRaiseTheOffer) {
     winAt(kMidLevel);
     Const& consts = ctx().consts;

@@ -41,9 +41,9 @@ void take(Candidate chosen, std::vector<Candidate>& candidates, Selection& board
 }
 
 bool isReadable(const Selection& board) {
-    std::vector<int> lengths;
-    for (const Word* word : board.answers) lengths.push_back(word->length());
-    return isReadableBoard(lengths);
+    std::vector<std::string> answers;
+    for (const Word* word : board.answers) answers.push_back(word->text);
+    return isReadableBoard(answers);
 }
 
 }  // namespace

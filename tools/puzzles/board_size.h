@@ -2,10 +2,11 @@
 #pragma once
 
 #include <span>
+#include <string>
 
 namespace quorbly {
 
-/// Whether answers of these lengths, shortest first, get large enough cells and all stay inside the board's region.
-bool isReadableBoard(std::span<const int> lengths);
+/// Whether these answers, shortest first, get large enough cells and all stay inside the board's region.
+bool isReadableBoard(std::span<const std::string> answers);
 
 }  // namespace quorbly

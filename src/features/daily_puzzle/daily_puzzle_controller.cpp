@@ -71,7 +71,8 @@ void DailyPuzzleController::ActiveTimer() {
 }
 
 void DailyPuzzleController::showSolved(bool solved) {
-    prefs.IsDailyPuzzleWordSolved.set(solved);
+    // Only the board marks the puzzle as solved, with its gift. One that was left just before that completes again.
+    if (!solved) prefs.IsDailyPuzzleWordSolved.set(false);
     ActivePuzzlePanel_.setActive(!solved);
     AciveTimerPanel_.setActive(solved);
     ProgressBar_.setColor(solved ? completeColor_ : inCompleteColor_);

@@ -90,7 +90,7 @@ void HeaderManager::btnShop() {
 }
 
 void HeaderManager::JumpToCategoty() {
-    if (!isCurrentScene(ctx, GAMEPLAY_SCENE_NO) || consts.IS_Daily_PuzzlePress) return;
+    if (!isCurrentScene(ctx, GAMEPLAY_SCENE_NO) || consts.IS_Daily_PuzzlePress || consts.Is_WinDialogOpen) return;
     instance<Sound>().PlayButton();
     events.boardSaveRequested();
     CUtils::LoadScene(ctx, WORLD_SCENE_NO, true);

@@ -3,11 +3,11 @@
 #include "framework/animation/tween_manager.h"
 #include "framework/geometry/points.h"
 #include "framework/header/header_manager.h"
-#include "gameplay/board/board_layout.h"
 #include "gameplay/board/word_region.h"
 #include "gameplay/hints/special_hint.h"
 #include "gameplay/puzzle/main_controller.h"
 #include "gameplay/puzzle/mono_utils.h"
+#include "state/content/board_layout.h"
 #include "state/progress/revealed_cells.h"
 #include "state/text/strings.h"
 

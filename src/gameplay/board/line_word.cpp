@@ -1,11 +1,13 @@
 #include "gameplay/board/line_word.h"
 
+#include <algorithm>
+
 #include "features/meanings/word_meaning_panel.h"
 #include "framework/animation/tween_manager.h"
 #include "framework/dialogs/dialog_controller.h"
-#include "gameplay/board/board_layout.h"
 #include "gameplay/board/word_region.h"
 #include "gameplay/hints/special_hint.h"
+#include "state/content/board_layout.h"
 
 namespace quorbly {
 namespace {

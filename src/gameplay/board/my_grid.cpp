@@ -1,10 +1,11 @@
 #include "gameplay/board/my_grid.h"
 
+#include <algorithm>
 #include <set>
 
-#include "gameplay/board/board_layout.h"
 #include "gameplay/hints/daily_collectible.h"
 #include "gameplay/wheel/pan.h"
+#include "state/content/board_layout.h"
 #include "state/text/strings.h"
 
 namespace quorbly {

@@ -1,4 +1,6 @@
 // How a board takes up its stored record of revealed cells.
+#include <algorithm>
+
 #include "gameplay/board/my_grid.h"
 #include "state/text/strings.h"
 

@@ -1,9 +1,10 @@
 #include "gameplay/board/word_region.h"
 
+#include <algorithm>
+
 #include "framework/feedback/sound.h"
 #include "framework/feedback/toast.h"
 #include "framework/header/header_manager.h"
-#include "gameplay/board/board_layout.h"
 #include "gameplay/extra_words/extra_word.h"
 #include "gameplay/hints/daily_collectible.h"
 #include "gameplay/hints/special_hint.h"
@@ -11,7 +12,9 @@
 #include "gameplay/puzzle/compliment.h"
 #include "gameplay/puzzle/main_controller.h"
 #include "gameplay/wheel/pan.h"
+#include "state/content/board_layout.h"
 #include "state/prefs/prefs_arrays.h"
+#include "state/progress/frontier.h"
 #include "state/text/strings.h"
 
 namespace quorbly {
@@ -140,7 +143,7 @@ void WordRegion::SaveLevelProgress() {
 }
 
 void WordRegion::ClearLevelProgress() {
-    if (prefs.IsLastLevel()) prefs.encrypted().erase(kLevelProgressKey);
+    if (CUtils::isLastUnlockedWord(ctx)) prefs.encrypted().erase(kLevelProgressKey);
 }
 
 void WordRegion::SetSolvedWords() {

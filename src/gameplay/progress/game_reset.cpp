@@ -1,10 +1,8 @@
 #include "gameplay/progress/game_reset.h"
 
-#include <cmath>
-
+#include "features/daily_puzzle/today.h"
 #include "features/day/day_action.h"
 #include "framework/scenes/screen_fader.h"
-#include "state/progress/mode_puzzles.h"
 #include "state/readers/feature_readers.h"
 #include "state/readers/puzzle_readers.h"
 #include "state/updates/remote_setting_controller.h"
@@ -13,9 +11,6 @@ namespace quorbly {
 
 void Game::Reset() {
     prefs.encrypted().clear();
-    // A board that is on screen stores these as it goes, which would bring the wiped cells back.
-    consts.solvedWordsList.clear();
-    consts.Solved_Daily_Puzzle_Words.clear();
     instance<RemoteSettingController>().HandleRemoteUpdate();
 
     std::error_code failure;
@@ -34,6 +29,9 @@ void Game::Reset() {
 
 void CUtils::ResetGame(Context& ctx) {
     Prefs& prefs = ctx.prefs;
+    // A board stores these as it goes, which would put the old cells over the wiped or restored ones.
+    ctx.consts.solvedWordsList.clear();
+    ctx.consts.Solved_Daily_Puzzle_Words.clear();
     prefs.setActive(prefs.unlocked());
     ctx.consts.setLoaderEconomy(prefs.isNewUser());
     if (auto* daily = ctx.engine.find<Puzzle_Deserialize>()) prefs.totalWords_Puzzle.set(daily->Total_PuzzleWords());
@@ -43,7 +41,8 @@ void CUtils::ResetGame(Context& ctx) {
     prefs.onSpinValueChange(prefs.TotalSpinFreeTurn());
 
     ctx.consts.IS_Daily_Puzzle_Finished = false;
-    ctx.events.OnPuzzlePerChange(static_cast<int>(std::lround(GetTodaysPuzzleProgress(ctx) * 100)));
+    // A restored board that is full has had its gift.
+    if (announcePuzzleProgress(ctx) >= 1) prefs.IsDailyPuzzleWordSolved.set(true);
     ctx.events.ReloadGame();
     ctx.events.initEnd();
     LoadScene(ctx, ctx.engine.stage().activeScene().buildIndex, true);

@@ -1,4 +1,4 @@
-#include "gameplay/board/board_layout.h"
+#include "state/content/board_layout.h"
 
 #include <algorithm>
 
