@@ -17,6 +17,7 @@ namespace {
 
 void installCloud(Context& ctx) {
     ComponentRegistry& classes = ctx.engine.classes();
+    classes.add<ChosenAvatar>("ChosenAvatar");
     classes.add<CustomLeaderboardDialog>("CustomLeaderboardDialog");
     classes.add<LB_Item>("LB_Item");
     classes.add<LBPrizeDistribution>("LBPrizeDistribution");

@@ -101,12 +101,14 @@ TEST_F(AccountTest, TheLoginDialogShowsOnlyWhileSigningInIsOn) {
 
 TEST_F(AccountTest, AChosenAvatarIsStoredAndShown) {
     arriveHome();
+    Node& missions = showDialog(ctx(), DialogType::Mission)->node();
     Node& profile = dialogs(ctx()).ShowDialog(ProfileManager::kTemplate, DialogShow::STACK)->node();
     tap("avatar", 0);
     tap("avatar", 2);
     tap("avatar", 2);
     EXPECT_EQ(prefs().PlayerProfileImage(), "3");
     EXPECT_EQ(profile.get<Image>("HeaderProfileImage").sprite()->name, "3");
+    EXPECT_EQ(missions.get<Image>("MissionProfileImage").sprite(), profile.get<Image>("HeaderProfileImage").sprite());
     EXPECT_EQ(std::ranges::count_if(profile.all<Toggle>(), &Toggle::isOn), 1);
 }
 

@@ -20,6 +20,23 @@ TEST_F(SyncTest, QuittingMergesTheLatestChangesIntoTheRecord) {
     EXPECT_EQ(record["3|old"], false);
 }
 
+TEST_F(SyncTest, AWinSavesOnlyOnTheFrontierAndTheTenthAchievesAReferral) {
+    const std::string path = arriveSignedIn();
+    prefs().Referedby.set("a friend");
+    prefs().WordNumber.set(9);
+    prefs().setUnlocked({0, 1, 0});
+    ctx().events.win();
+    settle();
+    EXPECT_EQ(stored(path), nullptr);
+    EXPECT_FALSE(prefs().IsReferalAchieved());
+
+    prefs().WordNumber.set(10);
+    prefs().setActive({0, 1, 0});
+    ctx().events.win();
+    settle();
+    EXPECT_EQ(stored(path + "/3|israh"), true);
+}
+
 TEST_F(SyncTest, ARestoreReplacesTheProgressAndTheNextSaveDoesNotUndoIt) {
     const std::string path = arriveSignedIn();
     prefs().WordNumber.set(2);

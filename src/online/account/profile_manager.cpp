@@ -23,9 +23,7 @@ void ProfileManager::onCreate() {
 void ProfileManager::OnToggleChange(Toggle& chosen) {
     prefs.PlayerProfileImage.set(avatarOf(chosen)->name);
     showChoice();
-    if (Node* onMissions = engine().stage().keptRoot().findNode("MissionProfileImage")) {
-        onMissions->as<Image>().setSprite(avatarOf(chosen));
-    }
+    for (ChosenAvatar* avatar : engine().stage().keptRoot().all<ChosenAvatar>()) avatar->refresh();
 }
 
 void ProfileManager::showChoice() {
@@ -35,6 +33,13 @@ void ProfileManager::showChoice() {
         toggle->setColor(isChosen ? chosenColor_ : kWhite);
         if (isChosen) HeaderProfileImage_.setSprite(avatarOf(*toggle));
     }
+}
+
+void ChosenAvatar::refresh() {
+    const std::string name = prefs.PlayerProfileImage();
+    const Sprite avatar = name.empty() ? nullptr : engine().resources().sprite("Avatars/" + name);
+    node().as<Image>().setSprite(avatar);
+    node().setActive(avatar != nullptr);
 }
 
 }  // namespace quorbly

@@ -24,4 +24,15 @@ private:
     Color chosenColor_ = attribute<Color>("chosenColor");
 };
 
+/// Makes its image the avatar that the player has chosen, and hides it until there is one.
+class ChosenAvatar final : public GameComponent {
+public:
+    using GameComponent::GameComponent;
+
+    void refresh();
+
+private:
+    void onCreate() override { refresh(); }
+};
+
 }  // namespace quorbly

@@ -46,6 +46,9 @@ UserController::~UserController() = default;
 
 void UserController::onCreate() {
     listen(prefs.markedForCloud, &UserController::ModifyingField);
+    listen(events.win, [this] {
+        if (db_) GameCounter();
+    });
     prefs.cloudUserId = [self = Ref{this}] { return self ? self->user_.userID() : std::string{}; };
 }
 
