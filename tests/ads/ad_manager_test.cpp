@@ -85,6 +85,7 @@ TEST_F(AdManagerTest, TheBannerGivesWayToDialogsAndStaysInTheGameplayScene) {
     game().open(DialogType::FreeCoins);
     tap("WatchRewardAds");
     game().back();
+    ctx().events.bannerWanted(true);
     EXPECT_FALSE(bannerShows());
     game().back();
     EXPECT_TRUE(bannerShows());
@@ -101,6 +102,18 @@ TEST_F(AdManagerTest, WithAdsRemovedOnlyRewardedVideosRemain) {
     winArmed();
     EXPECT_EQ(game().sheet(), "");
     waitUntil([&] { return puzzlesBuilt == 1; });
+    EXPECT_TRUE(isRewardedVideoReady(ctx()));
+}
+
+TEST_F(AdManagerTest, AVideoThatFailedToLoadIsFetchedAgainForAVisitToTheShop) {
+    game().setOnline(false);
+    arriveHome();
+    game().wait(10);
+    game().setOnline(true);
+    game().wait(5);
+    EXPECT_FALSE(isRewardedVideoReady(ctx()));
+    game().open(DialogType::Shop);
+    game().wait(5);
     EXPECT_TRUE(isRewardedVideoReady(ctx()));
 }
 

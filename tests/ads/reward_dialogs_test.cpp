@@ -53,6 +53,15 @@ TEST_F(RewardTest, AVideoClosedEarlyPaysNothingAndAWatchedOnePaysOnce) {
     EXPECT_EQ(prefs().VideoAdCoins(), 100);
 }
 
+TEST_F(RewardTest, AWatchedVideoIsPaidThoughTheGameEndsBeforeTheClaim) {
+    CUtils::btnVideoAdFreeCoins(ctx());
+    tap("btnClaim");
+    watchVideo();
+    waitUntil([&] { return sees("Claim"); });
+    restart();
+    EXPECT_EQ(coinsOnceLanded(), 1100);
+}
+
 TEST_F(RewardTest, AVideoFromTheWheelPaysASpinAndReturnsToIt) {
     const int spins = prefs().TotalSpinFreeTurn();
     ctx().consts.IS_REWARD_AD_SHOW_FromSpin = true;

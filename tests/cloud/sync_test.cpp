@@ -95,6 +95,7 @@ TEST_F(SyncTest, LaterSyncsReadOnlyTheWordCounterUntilTheCloudIsAhead) {
 
     server.putRecord(path, {{"9|wn", 6}});
     sync();
+    game().back();
     tap("btnClose");
     game().wait(1);
     EXPECT_EQ(prefs().WordNumber(), 5);

@@ -118,11 +118,16 @@ private:
     [[nodiscard]] std::string_view account() const override { return "adex"; }
 };
 
-class AdmobReward final : public AdAdapter<RewardedAd>, public IRewardTag, public IShowAd<Callback<bool>> {
+/// It loads on request too: otherwise a start without a connection would leave the whole run without videos.
+class AdmobReward final : public AdAdapter<RewardedAd>,
+                          public IRewardTag,
+                          public IShowAd<Callback<bool>>,
+                          public IRequestAd {
 public:
     using AdAdapter::AdAdapter;
 
     void ShowAd(Callback<bool> onAdComplete) override;
+    void RequestAd() override { load(); }
 
 private:
     void onCreate() override;

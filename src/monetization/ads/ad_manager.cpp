@@ -29,7 +29,7 @@ double secondsSinceMidnight(const Clock& clock) {
 void AdManager::onCreate() {
     AdsCollection_ = node().all<IGenericAdTag>();
     listenWhileEnabled(events.onDialogsOpened, &AdManager::HideBannerAds);
-    listenWhileEnabled(events.onDialogsClosed, &AdManager::OnDialogClosed);
+    listenWhileEnabled(events.onDialogsClosed, &AdManager::ShowBannerAds);
     listen(events.bannerWanted, [this](bool wanted) { wanted ? ShowBannerAds() : HideBannerAds(); });
 }
 
@@ -110,12 +110,9 @@ void AdManager::ShowRewardedVideo(Callback<> onComplete, Callback<> onInComplete
 }
 
 void AdManager::ShowBannerAds() {
-    if (!isCurrentScene(ctx, GAMEPLAY_SCENE_NO) || CUtils::IsAdsRemoved(ctx) || promoAd_) return;
+    if (!isCurrentScene(ctx, GAMEPLAY_SCENE_NO) || CUtils::IsAdsRemoved(ctx)) return;
+    if (promoAd_ || isDialogActive(ctx)) return;
     if (isBannerAllowedAt(prefs.active())) ShowAd<IBannerTag>(BannerPos::Bottom);
-}
-
-void AdManager::OnDialogClosed() {
-    if (!isDialogActive(ctx)) ShowBannerAds();
 }
 
 bool isRewardedVideoReady(Context& ctx) {

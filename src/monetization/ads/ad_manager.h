@@ -21,6 +21,7 @@ public:
     void ShowInterstitial(int scene);
     /// Calls neither action when no video is ready.
     void ShowRewardedVideo(Callback<> onComplete, Callback<> onInComplete = {});
+    /// Never over a dialog or the promotion.
     void ShowBannerAds();
     void HideBannerAds() { HideAd<IBannerTag>(); }
 
@@ -49,7 +50,6 @@ public:
 
 private:
     void onCreate() override;
-    void OnDialogClosed();
 
     void InterstitialCallBack(int sceneNo);
     void CallPromoAd(int sceneIndex);

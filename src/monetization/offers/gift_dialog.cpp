@@ -5,6 +5,7 @@
 #include "framework/feedback/toast.h"
 #include "framework/header/header_manager.h"
 #include "framework/scenes/screen_fader.h"
+#include "framework/wallet/spins.h"
 #include "monetization/offers/iap_offer.h"
 #include "monetization/store/purchaser.h"
 #include "state/device/links.h"
@@ -114,8 +115,7 @@ void GiftDialog::claimCoins() {
 
 void GiftDialog::claimSpins() {
     showToast(ctx, fmt::format("Added Free Spin - {}", value_), kToastSeconds);
-    prefs.TotalSpinFreeTurn.add(value_);
-    if (auto* header = find<HeaderManager>()) header->AddSpin();
+    CUtils::AddMoreSpin(ctx, value_);
 }
 
 void GiftDialog::claimOffer() {

@@ -1,7 +1,7 @@
 #include "monetization/rewards/rewarded_video_dialog.h"
 
 #include "framework/feedback/toast.h"
-#include "framework/header/header_manager.h"
+#include "framework/wallet/spins.h"
 #include "monetization/ads/ad_manager.h"
 #include "monetization/rewards/reward_videos.h"
 
@@ -47,11 +47,11 @@ void RewardedVideoDialog::ShowRewardAds() {
 
 void RewardedVideoDialog::CallBack() {
     step_ = Step::Earned;
+    prize_.promise({.coins = consts.RewardVideo_Coins});
     consts.IS_REWARD_AD_SHOW = false;
     videoIcon_.setActive(false);
     SetAmount(consts.RewardVideo_Coins, "Get {0} Free Coins", "Free Coins");
     btnClaim_.label().setText("Claim");
-    // A stray tap must not throw away what the player has earned.
     setClosable(false);
     bind("btnClose").setActive(false);
 }
@@ -60,7 +60,7 @@ void RewardedVideoDialog::Claim() {
     if (std::exchange(step_, Step::Paid) == Step::Paid) return;
     prefs.totalAdWatchAdded.add(1);
     prefs.VideoAdCoins.add(consts.RewardVideo_Coins);
-    payCoins(ctx, consts.RewardVideo_Coins);
+    prize_.pay();
     Close();
 }
 
@@ -70,8 +70,7 @@ void RewardedVideoDialog::CallBackSpin() {
     SetAmount(consts.RewardVideo_Spin_Turn, "Get {0} Free Spin", "Free Spins");
     consts.IS_REWARD_AD_SHOW_FromSpin = false;
     prefs.totalAdWatchAdded.add(1);
-    prefs.TotalSpinFreeTurn.add(consts.RewardVideo_Spin_Turn);
-    if (auto* header = find<HeaderManager>()) header->AddSpin();
+    CUtils::AddMoreSpin(ctx, consts.RewardVideo_Spin_Turn);
     CUtils::btnFreeSpin(ctx);
 }
 

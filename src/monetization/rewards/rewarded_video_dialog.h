@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "framework/dialogs/dialog.h"
+#include "framework/wallet/promised_prize.h"
 #include "platform/engine/widgets/button.h"
 
 namespace quorbly {
@@ -25,6 +26,7 @@ private:
 
     Button& btnClaim_ = bind<Button>("btnClaim");
     Node& videoIcon_ = bind("videoIcon");
+    PromisedPrize& prize_ = node().as<PromisedPrize>();
     const bool forSpin_ = consts.IS_REWARD_AD_SHOW_FromSpin;
     Step step_ = Step::Offered;
 };
