@@ -46,6 +46,14 @@ TEST_F(ChallengeTest, ItOffersItselfOnceAfterAFewPuzzlesAndNeverToATopPlayer) {
     EXPECT_FALSE(offered());
 }
 
+TEST_F(ChallengeTest, PlayLeadsToThePlayersOwnPuzzleAlsoAfterACancelledSearch) {
+    ctx().consts.MULTIPLAYER_CLICK = true;
+    game().open(DialogType::Seasonal);
+    tap("ButtonPlay");
+    waitForScene("Main");
+    EXPECT_FALSE(ctx().consts.MULTIPLAYER_CLICK);
+}
+
 TEST_F(ChallengeTest, AnAcceptedChallengeCountsPaysOnceAndEndsWithItsWeekend) {
     prefs().seasonMissionCounter.set(9);
     game().open(DialogType::Seasonal);

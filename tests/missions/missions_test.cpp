@@ -90,6 +90,21 @@ TEST_F(MissionsTest, WithAVideoReadyTheClaimIsOfferedDoubledAndReturnsToTheMissi
     EXPECT_EQ(prefs().MHints(), 20);
 }
 
+TEST_F(MissionsTest, AClaimThatWaitsToBeDoubledSurvivesAKill) {
+    prefs().totalHintAdded.set(10);
+    arriveHome();
+    waitForVideoReady();
+    const int coins = game().coins();
+    openMissions();
+    tap("btnCoin", 6);
+    waitForDialog("_2XCoinCommon");
+    game().wait(0.5);
+    kill();
+    arriveHome();
+    game().wait(1.5);
+    EXPECT_EQ(game().coins(), coins + 50);
+}
+
 TEST_F(MissionsTest, TargetsOfOldVersionsStartOverOnce) {
     arriveHome();
     ctx().remoteVar.LastinstalledVersion = "2.6";

@@ -1,3 +1,4 @@
+#include "features/day/day_action.h"
 #include "race/racer.h"
 #include "state/progress/mode_puzzles.h"
 
@@ -108,6 +109,15 @@ TEST_F(BotRace, APushedGiftWaitsUntilTheRaceIsOver) {
     waitForDialog(kResultDialog);
     tap("btnBack");
     waitForDialog("Gift");
+}
+
+TEST_F(BotRace, ANewDayDoesNotCutOffARaceThatIsPaidFor) {
+    search();
+    waitUntil([&] { return game().coins() == kAfterFee; });
+    game().clock().advance(std::chrono::hours{25});
+    find<DayAction>()->CheckBonusTimer();
+    waitUntil([&] { return isRacing(); });
+    EXPECT_EQ(prefs().totalLoginMissionDay(), 2);
 }
 
 TEST_F(BotRace, ASearchThatLosesTheNetworkEndsFreeOfCharge) {

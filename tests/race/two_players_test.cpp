@@ -79,6 +79,18 @@ TEST_F(TwoPlayers, WhoeverFillsTheBoardFirstWinsAlsoByLessThanASecond) {
     expectWinner(bob, ann);
 }
 
+TEST_F(TwoPlayers, DrawingLevelAsTheFinalMessageArrivesIsTooLate) {
+    startRace();
+    ann.ctx().events.matchLineSolved(2);
+    run(1);
+    bob.ctx().events.matchLineSolved(5);
+    run(1);
+    bob.session().listener.sendMsg(scoreMessage({.score = 5, .ts = bob.session().gameEndTime, .GameOver = true}));
+    ann.ctx().events.matchLineSolved(3);
+    runUntil([&] { return everyone(&Racer::hasResult); });
+    expectWinner(bob, ann);
+}
+
 TEST_F(TwoPlayers, AtTheEndOfTheMinuteTheHigherScoreWins) {
     startRace();
     bob.game().swipe(bob.answer(0));

@@ -68,7 +68,10 @@ void DayAction::CheckBonusTimer() {
     Countdown::forget(prefs, DailyRewardTimer::kName, prefs.isDailyRewardTimerStart);
     Countdown::forget(prefs, PuzzleTimer::kName, prefs.isPuzzleTimerStart);
     ReloadDayData();
-    if (isDialogActive(ctx)) dialogs(ctx).CloseCurrentDialog();
+    // One that the player cannot dismiss holds a reward or a race, and must run to its end.
+    if (const Dialog* open = dialogs(ctx).getCurrentDialog(); open && open->isClosable()) {
+        dialogs(ctx).CloseCurrentDialog();
+    }
     // Also behind a dialog: yesterday's board must not go on writing into the record of today's puzzle.
     if (isCurrentScene(ctx, CommonConst::GAMEPLAY_SCENE_NO) && consts.IS_Daily_PuzzlePress) {
         CUtils::LoadScene(ctx, CommonConst::GAMEPLAY_SCENE_NO, true);

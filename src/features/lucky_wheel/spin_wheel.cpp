@@ -141,15 +141,7 @@ bool SpinWheel::offerDoubling() {
     consts.JumpDialogPregenrated = true;
     consts._2xCoinFor = "freespin";
     instance<Sound>().PlayButton();
-
-    // The spin is charged already, so its prize stays owed until the offer has paid it one way or the other.
-    const Prize prize = winnings_.release();
-    auto& owed = offer->node().addComponent<PromisedPrize>();
-    owed.promise(prize);
-    const auto onClaim = [owed = Ref{owed}] {
-        if (owed) owed->release();
-    };
-    offer->Load2xDialog("Lucky Spin", prize.coins, DialogType::WheelOfFortune, true, false, onClaim, onClaim);
+    offer->Load2xDialog("Lucky Spin", winnings_.release().coins, DialogType::WheelOfFortune, true, false);
     return true;
 }
 

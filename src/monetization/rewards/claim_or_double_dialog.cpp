@@ -1,9 +1,9 @@
 #include "monetization/rewards/claim_or_double_dialog.h"
 
 #include "framework/animation/tween_manager.h"
-#include "framework/header/header_manager.h"
 #include "monetization/rewards/reward_videos.h"
 #include "platform/engine/widgets/button.h"
+#include "platform/engine/widgets/text.h"
 
 namespace quorbly {
 
@@ -18,6 +18,7 @@ void _2xCommonDialog::Load2xDialog(std::string_view title, int coinValue, Dialog
                                    bool doNotShow, std::function<void()> onSimpleClaim,
                                    std::function<void()> on2xClaim) {
     reward_ = {coinValue, dialogType, isPregenrated, doNotShow, std::move(onSimpleClaim), std::move(on2xClaim)};
+    prize_.promise({.coins = coinValue});
     consts._2xheader = title;
     consts._2xCoin = coinValue;
     bind<Text>("txtTitle").setText(title);
@@ -33,7 +34,11 @@ void _2xCommonDialog::btnWatchAd() {
     if (claim_) return;
     consts.JumpDialogType = reward_.origin;
     consts.JumpDialogPregenrated = reward_.isPregenrated;
-    CUtils::ShowRewardAds(ctx, reward_.coins, 0, reward_.on2xClaim);
+    CUtils::ShowRewardAds(ctx, reward_.coins, 0, [prize = Ref{prize_}, on2xClaim = reward_.on2xClaim] {
+        // The dialog that follows the video owes the doubled reward instead.
+        if (prize) prize->release();
+        if (on2xClaim) on2xClaim();
+    });
     ctx.analytics.SendEvent("activity", "event", "2xclaim");
 }
 
@@ -41,7 +46,7 @@ void _2xCommonDialog::btnClaim() {
     if (std::exchange(claim_, true)) return;
     bind<Button>("btnWatchAd").setInteractable(false);
     celebrate();
-    payCoins(ctx, reward_.coins);
+    prize_.pay();
     ctx.analytics.SendEvent("activity", "event", "xclaim");
     after(kMoveOnDelay, [this] { moveOn(!reward_.doNotShow); });
     if (reward_.onSimpleClaim) reward_.onSimpleClaim();

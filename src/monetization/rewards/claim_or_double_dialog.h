@@ -4,11 +4,13 @@
 #include <functional>
 #include <string_view>
 
+#include "framework/wallet/promised_prize.h"
 #include "monetization/rewards/doubling_dialog.h"
 
 namespace quorbly {
 
-/// The dialog of kind `_2XCoinCommon`. Its opener loads it at once.
+/// The dialog of kind `_2XCoinCommon`. Its opener loads it at once. The reward is earned by then, so it is paid plainly
+/// should the dialog or the app close before the player has chosen.
 class _2xCommonDialog final : public DoublingDialog {
 public:
     using DoublingDialog::DoublingDialog;
@@ -33,6 +35,7 @@ private:
     void btnWatchAd();
     void btnClaim();
 
+    PromisedPrize& prize_ = node().as<PromisedPrize>();
     Reward reward_;
     bool claim_ = false;
 };

@@ -1,4 +1,4 @@
-// Registers the screens of the 1-vs-1 race, and connects the race to the board.
+// Registers the screens of the 1-vs-1 race, and pays a prize that an earlier run left owing.
 #pragma once
 
 namespace quorbly {

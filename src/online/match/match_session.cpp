@@ -125,6 +125,11 @@ Routine MatchSession::SendScore(int scr, bool gamewon) {
     if (finished_) co_return;
     score += scr;
     const int total = score;
+    // A complete board is reported a second after its last line. Stamping it again would hand the tie to an opponent
+    // who finishes within that second.
+    const bool needsStamp = scr > 0;
+    // The race can be decided before the server answers, and the new score must not count with the last line's stamp.
+    if (needsStamp) gameEndTime = nowStamp();
     std::optional<UtcTime> serverTime;
     if (!isBotGame) {
         // The two devices' clocks may differ, so a tie is broken by the server's.
@@ -134,9 +139,7 @@ Routine MatchSession::SendScore(int scr, bool gamewon) {
         serverTime = *reply;
     }
     if (!finished_) {
-        // A complete board is reported a second after its last line. Stamping it again would hand the tie to an
-        // opponent who finishes within that second.
-        if (scr > 0) gameEndTime = serverTime ? stampOf(*serverTime) : nowStamp();
+        if (needsStamp && serverTime) gameEndTime = stampOf(*serverTime);
         if (gamewon) {
             finish(kWon);
         } else {
