@@ -10,7 +10,7 @@ public:
     explicit Monkey(std::uint64_t seed) : random_(seed), pilot_(player_, seed) {
         player_.options.game.seed = seed;
         player_.arriveHome();
-        const Position starts[] = {{}, {3, 1, 2}, {player_.categories(), 0, 0}};
+        const Position starts[] = {{}, lastPuzzleOf(0), {3, 1, 2}, lastPuzzleOf(player_.categories() - 1), {player_.categories(), 0, 0}};
         frontier_ = starts[seed % std::size(starts)];
         if (frontier_ == Position{}) return;
         player_.hasReached(frontier_);
@@ -54,6 +54,11 @@ public:
 
 private:
     Driver& game() { return player_.game(); }
+    Position lastPuzzleOf(int category) {
+        const auto& summary = *player_.find<GameSkeleton_Deserialize>();
+        const int level = summary.Total_Levels(category) - 1;
+        return {category, level, summary.Total_Words(category, level) - 1};
+    }
     Vec2 anywhere() { return kDesignSize * Vec2{random_.value(), random_.value()}; }
 
     void tapButton() {

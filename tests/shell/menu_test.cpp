@@ -111,6 +111,7 @@ TEST_F(MenuTest, TheDeveloperToolsTakeOnlyNumbersInRangeAndNeedTheFlag) {
 }
 
 TEST_F(MenuTest, EveryKindOfDialogOpensDrawsAndCloses) {
+    prefs().enableFB.set(true);
     for (int kind = 0; kind < kDialogTypeCount; ++kind) {
         const auto type = static_cast<DialogType>(kind);
         SCOPED_TRACE(dialogTypeName(type));
@@ -118,7 +119,7 @@ TEST_F(MenuTest, EveryKindOfDialogOpensDrawsAndCloses) {
         ctx().remoteVar.ThemeMessage = "free|_LOVE|For you|A new look";
         const std::size_t drawnBefore = game().engine().draw().commands.size();
         const Ref<Dialog> dialog = showDialog(ctx(), type);
-        game().frames(2);
+        game().wait(2);
         ASSERT_EQ(game().dialog(), dialogTypeName(type));
         EXPECT_GT(game().engine().draw().commands.size(), drawnBefore + 5);
         dialog->Close();

@@ -9,8 +9,8 @@ namespace quorbly {
 std::string supportMailUrl(std::string_view address, const SupportReport& report) {
     constexpr int kBlankLines = 6;
     constexpr int kRuleLength = 56;
-    const std::string rule = std::string(kRuleLength, '-') + "\n";
-    std::string body = std::string(kBlankLines, '\n') + rule;
+    const std::string rule = fmt::format("{:-<{}}\n", "", kRuleLength);
+    std::string body = fmt::format("{:\n<{}}{}", "", kBlankLines, rule);
     if (!report.playerId.empty()) body += "Player ID : " + report.playerId;
     body += "Platform :- Android";
     body += fmt::format("\n{}Active Category : {} Level : {} Word : {}", rule, report.active.category, report.active.level,
