@@ -106,6 +106,7 @@ TEST_F(AdManagerTest, WithAdsRemovedOnlyRewardedVideosRemain) {
 }
 
 TEST_F(AdManagerTest, AVideoThatFailedToLoadIsFetchedAgainForAVisitToTheShop) {
+    hasReached({0, 1, 0});
     game().setOnline(false);
     arriveHome();
     game().wait(10);

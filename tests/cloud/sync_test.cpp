@@ -95,8 +95,9 @@ TEST_F(SyncTest, LaterSyncsReadOnlyTheWordCounterUntilTheCloudIsAhead) {
 
     server.putRecord(path, {{"9|wn", 6}});
     sync();
+    EXPECT_EQ(game().dialog(), "retrieveData");
     game().back();
-    tap("btnClose");
+    EXPECT_NE(game().dialog(), "retrieveData");
     game().wait(1);
     EXPECT_EQ(prefs().WordNumber(), 5);
 }

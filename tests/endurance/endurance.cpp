@@ -71,7 +71,7 @@ void Autopilot::step() {
         game.back();
     } else if (game.scene() == CommonConst::MAIN_SCENE) {
         tapAny({"sheetClose", "btnCloseMenu", "claimButton", "btnCancel"});
-    } else if (game.scene() == CommonConst::WORLD_SCENE && player_.prefs().unlocked().category < player_.categories()) {
+    } else if (game.scene() != CommonConst::HOME_SCENE && player_.prefs().unlocked().category < player_.categories()) {
         game.back();
     } else if (!tapAny({"btnCloseMenu", "guestButton", "OnButtonClick", "button"})) {
         tapAny({"WorldToggle"});

@@ -29,6 +29,8 @@ public:
             drag();
         } else if (draw < 770) {
             game().back();
+        } else if (draw < 780) {
+            pilot_.solvePuzzle();
         } else if (draw < 840) {
             pilot_.step();
         } else if (draw < 975) {

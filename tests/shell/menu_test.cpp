@@ -18,6 +18,7 @@ struct MenuTest : Scenario {
         dialogs(ctx()).CloseCurrentDialog();
         // The puzzle loader's own pop-ups depend on this count.
         ctx().consts.GameSession = 0;
+        ctx().consts.MULTIPLAYER_CLICK = false;
         CUtils::LoadScene(ctx(), sceneNo, false);
         game().wait(1.5);
     }

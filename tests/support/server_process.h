@@ -11,6 +11,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <fmt/format.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -65,7 +66,7 @@ private:
         std::vector<char*> argv;
         for (std::string& argument : command) argv.push_back(argument.data());
         argv.push_back(nullptr);
-        std::string token = std::string("QUORBLY_OPERATOR_TOKEN=") + kOperatorToken;
+        std::string token = fmt::format("QUORBLY_OPERATOR_TOKEN={}", kOperatorToken);
         char* environment[] = {token.data(), nullptr};
         int ends[2];
         if (pipe2(ends, O_CLOEXEC) != 0) throw std::runtime_error("cannot make a pipe");
