@@ -18,7 +18,8 @@ std::uint64_t firstSeed() {
 bool Autopilot::atPuzzle() {
     const std::optional<Driver::Puzzle> puzzle = player_.game().puzzle();
     const Const& consts = player_.ctx().consts;
-    return puzzle && puzzle->ready && player_.game().sheet().empty() && !consts.IS_Daily_PuzzlePress && !consts.MULTIPLAYER_CLICK;
+    return puzzle && puzzle->ready && player_.game().sheet().empty() && !consts.IS_Daily_PuzzlePress &&
+           !consts.MULTIPLAYER_CLICK;
 }
 
 void Autopilot::reachPuzzle() {
@@ -33,7 +34,8 @@ void Autopilot::solvePuzzle() {
     for (bool last = false; !last;) {
         reachPuzzle();
         Driver::Puzzle puzzle = *player_.game().puzzle();
-        std::erase_if(puzzle.answers, [&](const std::string& answer) { return std::ranges::count(puzzle.found, answer) > 0; });
+        std::erase_if(puzzle.answers,
+                      [&](const std::string& answer) { return std::ranges::count(puzzle.found, answer) > 0; });
         player_.game().swipe(puzzle.answers.front());
         last = puzzle.answers.size() == 1 && !atPuzzle();
     }
@@ -42,9 +44,10 @@ void Autopilot::solvePuzzle() {
 bool Autopilot::tapAny(std::initializer_list<std::string_view> ids) {
     const std::vector<Driver::Target> targets = player_.game().buttons();
     for (const std::string_view id : ids) {
-        const auto count = std::ranges::count_if(targets, [id](const auto& target) { return target.button->id() == id; });
+        const auto count =
+            std::ranges::count_if(targets, [id](const auto& target) { return target.button->id() == id; });
         if (count == 0) continue;
-        player_.game().tap(id, static_cast<int>(count) - 1);
+        player_.game().tap(id, random_.range(0, static_cast<int>(count)));
         return true;
     }
     return false;

@@ -24,7 +24,7 @@ public:
 
 private:
     [[nodiscard]] bool atPuzzle();
-    /// Taps the last reachable button of the first of these ids that has one.
+    /// Taps any reachable button of the first of these ids that has one.
     bool tapAny(std::initializer_list<std::string_view> ids);
     void leaveDialog();
 

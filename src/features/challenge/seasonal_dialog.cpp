@@ -61,8 +61,6 @@ void SeasonalDialog::ButtonPlay() {
     if (challenge_) prefs.isSeasonableMissionActive.set(true);
     Close();
     if (isCurrentScene(ctx, CommonConst::GAMEPLAY_SCENE_NO)) return;
-    // A cancelled search leaves the 1-vs-1 mode on, which would load a race that has no session and no way out.
-    consts.MULTIPLAYER_CLICK = false;
     consts.IS_Daily_PuzzlePress = false;
     CUtils::LoadScene(ctx, CommonConst::GAMEPLAY_SCENE_NO, true);
 }

@@ -1,6 +1,7 @@
 #include "online/match/install_match.h"
 
 #include "online/match/match_record.h"
+#include "online/match/match_session.h"
 #include "online/screens/entry_dialog.h"
 #include "online/screens/match_header.h"
 #include "online/screens/match_quit_dialog.h"
@@ -19,6 +20,11 @@ void installMatch(Context& ctx) {
     classes.add<MutiplayerMainUI>("MutiplayerMainUI");
     classes.add<NoteDialog>("NoteDialog");
 
+    // A cancelled search leaves the flag set. A board built under it with no session would be a race with no way out.
+    ctx.engine.stage().sceneLoading.connect(ctx, [&ctx](const Scene& scene) {
+        const bool isBoard = scene.buildIndex == CommonConst::GAMEPLAY_SCENE_NO;
+        if (isBoard && !ctx.engine.find<MatchSession>()) ctx.consts.MULTIPLAYER_CLICK = false;
+    });
     // The last run may have been killed between a win and its result dialog.
     ctx.events.headerStarted.connect(ctx, [&ctx] { payOwedPrize(ctx); });
 }

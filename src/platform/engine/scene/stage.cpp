@@ -72,6 +72,7 @@ void Stage::endFrame() {
     if (const std::optional<int> index = std::exchange(pendingScene_, std::nullopt)) {
         sceneRoot_->destroyChildren();
         scene_ = {*index, sceneNames_[*index]};
+        sceneLoading(scene_);
         sceneRoot_->instantiate("Scenes/" + scene_.name);
         sceneLoaded(scene_);
     }

@@ -41,6 +41,8 @@ public:
     /// Replaces the current scene at the end of the frame.
     void loadScene(int buildIndex);
     [[nodiscard]] const Scene& activeScene() const { return scene_; }
+    /// Raised when the old scene has gone, before the new one is made.
+    Event<const Scene&> sceneLoading;
     /// Raised after the new scene's creation and enable handlers, before its start handlers.
     Event<const Scene&> sceneLoaded;
 
