@@ -35,8 +35,10 @@ Start watchStart(const char* program, const std::filesystem::path& data, const s
     char buffer[4096];
     for (ssize_t count = 0; (count = read(ends[0], buffer, sizeof buffer)) > 0;) {
         log.append(buffer, count);
-        while (start.milliseconds.size() < lines.size() && log.find(lines[start.milliseconds.size()]) != std::string::npos) {
-            start.milliseconds.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count());
+        while (start.milliseconds.size() < lines.size() &&
+               log.find(lines[start.milliseconds.size()]) != std::string::npos) {
+            start.milliseconds.push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count());
             if (start.milliseconds.size() < lines.size()) continue;
             sleep(1);
             kill(child, SIGTERM);
@@ -57,7 +59,8 @@ void startUp(benchmark::State& state) {
     for ([[maybe_unused]] auto iteration : state) {
         const Start empty = watchStart("quorbly-empty-window", data.path(), {"first frame"});
         const Start game = watchStart("quorbly", data.path(), {"first frame", "ReadyGameData"});
-        if (empty.milliseconds.size() != 1 || game.milliseconds.size() != 2) return state.SkipWithError("no window opened");
+        if (empty.milliseconds.size() != 1 || game.milliseconds.size() != 2)
+            return state.SkipWithError("no window opened");
         record("empty_frame_ms", empty.milliseconds[0]);
         record("first_frame_ms", game.milliseconds[0]);
         record("home_ms", game.milliseconds[1]);

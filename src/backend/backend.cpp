@@ -52,6 +52,8 @@ Response errorResponse(wire::Status status, const char* reason) {
 }  // namespace
 
 struct Backend::Services {
+    explicit Services(Config given) : config(std::move(given)) {}
+
     Config config;
     Database database{config.databaseFile};
     Identities identities{database};

@@ -4,9 +4,9 @@
 #include "shell/dialogs/quit_dialog.h"
 #include "shell/dialogs/rate_us.h"
 #include "shell/dialogs/setting_dialog.h"
+#include "shell/home/first_scene_controller.h"
 #include "shell/home/remote_actions.h"
 #include "shell/menu/hamburger_menu.h"
-#include "shell/home/first_scene_controller.h"
 #include "shell/start/home_controller.h"
 
 namespace quorbly {

@@ -33,9 +33,9 @@ TEST(HandWrittenFiles, EveryMissionStartsAtItsBuiltInTarget) {
         EXPECT_THAT(mission.Mission_Message, testing::HasSubstr("{0}"));
     }
     // The tracker uses these until the dialog first reads the file, so another number would move a target under way.
-    const std::map<std::string, int> builtIn = {
-        {"Login", 7},        {"Levels", 3},          {"Words", 50},        {"Hidden_Words", 25}, {"Hints", 10},
-        {"Reward_Video", 3}, {"Daily_Challenge", 3}, {"Purchase_Item", 2}, {"Spin_Wheel", 10}};
+    const std::map<std::string, int> builtIn = {{"Login", 7},           {"Levels", 3},        {"Words", 50},
+                                                {"Hidden_Words", 25},   {"Hints", 10},        {"Reward_Video", 3},
+                                                {"Daily_Challenge", 3}, {"Purchase_Item", 2}, {"Spin_Wheel", 10}};
     EXPECT_EQ(targets, builtIn);
 }
 
@@ -52,7 +52,9 @@ TEST(HandWrittenFiles, TheCatalogueHasEachProductWhereTheGameLooksForIt) {
         // The offer dialog promises this for every offer.
         EXPECT_THAT(items[index].Tag, testing::HasSubstr("NoAds"));
     }
-    const auto coinsPerDollar = [&](int index) { return static_cast<float>(items[index].Coin) / items[index].New_Price; };
+    const auto coinsPerDollar = [&](int index) {
+        return static_cast<float>(items[index].Coin) / items[index].New_Price;
+    };
     for (int index = 1; index <= 4; ++index) EXPECT_GT(coinsPerDollar(index), coinsPerDollar(index - 1));
     for (const auto& item : items) EXPECT_GT(item.Old_Price, item.New_Price) << item.C_ID;
 }

@@ -15,7 +15,7 @@ using nlohmann::json;
 
 struct FuzzTest : Scenario {
     std::string mutate(std::string text) {
-        constexpr std::array kScraps{"|",  "-",  ",",     "\"",  "{",    "]",           "{0",         "..",
+        constexpr std::array kScraps{"|",  "-",  ",",     "\"",   "{",    "]",           "{0",         "..",
                                      "-1", "99", "1e999", "\xff", "null", "99999999999", "2147483647", "%2F"};
         for (int edits = random.range(1, 4); edits > 0; --edits) {
             const auto at = static_cast<std::size_t>(random.range(0, static_cast<int>(text.size()) + 1));
@@ -62,11 +62,13 @@ TEST_F(FuzzTest, TheGameReachesHomeAndOpensItsScreensOnDamagedContent) {
         Player player;
         const std::filesystem::path saved = JsonUtils::mainJsonFolderPath(player.ctx());
         ASSERT_FALSE(JsonUtils::Save(R"({"ver":9,"appver":1})", saved / "version_config.json"));
-        for (const auto& [name, text] : files) ASSERT_FALSE(JsonUtils::Save(mutateJson(text), saved / JsonUtils::fileName(name)));
+        for (const auto& [name, text] : files)
+            ASSERT_FALSE(JsonUtils::Save(mutateJson(text), saved / JsonUtils::fileName(name)));
         player.hasReached({0, 0, 1});
         player.arriveHome();
         ASSERT_TRUE(player.ctx().content.hasUpdatedBefore());
-        for (const DialogType kind : {DialogType::Shop, DialogType::Mission, DialogType::DailyPuzzle, DialogType::Theme}) {
+        for (const DialogType kind :
+             {DialogType::Shop, DialogType::Mission, DialogType::DailyPuzzle, DialogType::Theme}) {
             player.game().open(kind);
             player.game().back();
             player.game().wait(0.6);
@@ -147,7 +149,8 @@ TEST_F(FuzzTest, TheBackendRefusesDamagedRequestsWithoutFailing) {
 
     for (int round = 0; round < rounds(1500, 100'000); ++round) {
         const HttpRequest& real = random.pick(seen);
-        wire::Request request{real.method, "http://host", real.url.substr(real.url.find('/', 8)), real.headers, real.body};
+        wire::Request request{real.method, "http://host", real.url.substr(real.url.find('/', 8)), real.headers,
+                              real.body};
         std::string& part = real.body.empty() || random.value() < 0.2F ? request.target : request.body;
         part = mutateJson(part);
         ASSERT_LT(backend.handle(request).status, 500) << request.target << ' ' << request.body;

@@ -10,7 +10,8 @@ public:
     explicit Monkey(std::uint64_t seed) : random_(seed), pilot_(player_, seed) {
         player_.options.game.seed = seed;
         player_.arriveHome();
-        const Position starts[] = {{}, lastPuzzleOf(0), {3, 1, 2}, lastPuzzleOf(player_.categories() - 1), {player_.categories(), 0, 0}};
+        const Position starts[] = {
+            {}, lastPuzzleOf(0), {3, 1, 2}, lastPuzzleOf(player_.categories() - 1), {player_.categories(), 0, 0}};
         frontier_ = starts[seed % std::size(starts)];
         if (frontier_ == Position{}) return;
         player_.hasReached(frontier_);
@@ -84,7 +85,8 @@ private:
     }
 
     void interrupt() {
-        constexpr std::array kGifts{"Extra_Coins|Hello|50", "Free_Spins|Hello|2", "IAP|Hello|9", "IAP|Hello|99", "x|y|z"};
+        constexpr std::array kGifts{"Extra_Coins|Hello|50", "Free_Spins|Hello|2", "IAP|Hello|9", "IAP|Hello|99",
+                                    "x|y|z"};
         constexpr std::array kThemes{"free|_LOVE|Title|Message", "Try it|3", "Try it|99", "free|_NONE|a|b"};
         switch (random_.range(0, 10)) {
             case 0: return player_.restart();

@@ -1,6 +1,7 @@
 #include "player/player.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "framework/wallet/currency_controller.h"
 #include "gameplay/guides/guide.h"
@@ -21,6 +22,9 @@ void scrollTo(Node& node) {
 }  // namespace
 
 Player::Player() {
+    // No test looks at edges, and the OpenGL driver loses memory as it unloads, which the leak checker would report.
+    setenv("SDL_RENDER_DRIVER", "software", 1);
+    setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
     options.game.dataFolder = folder_.path();
     options.zone = &utc_;
     options.hostedAnalytics = &analytics;

@@ -85,7 +85,8 @@ TEST(TeasersTest, EachKindTellsItsShareOfTheWay) {
         {TeaserKind::DailyPuzzle, standing, "74% left", 0.255F},
         {TeaserKind::DailyPuzzle, with(&Standing::dailyRatio, 1.F), "You are playing awesome. Keep Progressing!", 1},
         {TeaserKind::Category, standing, "3 in Scholar", 0.25F},
-        {TeaserKind::Category, with(&Standing::levelsInCategory, 2), "Very few have cleared next level. Keep Playing!", 1},
+        {TeaserKind::Category, with(&Standing::levelsInCategory, 2), "Very few have cleared next level. Keep Playing!",
+         1},
     };
     for (const auto& each : cases) {
         const Teaser teaser = makeTeaser(each.kind, each.standing, texts);

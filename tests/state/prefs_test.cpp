@@ -5,6 +5,7 @@
 
 #include "platform/services/storage/memory_store.h"
 #include "state/prefs/prefs_arrays.h"
+#include "state/prefs/stored_value.h"
 
 namespace quorbly {
 namespace {
@@ -382,6 +383,18 @@ TEST_F(PrefsTest, AMalformedArrayIsEmpty) {
         EXPECT_THAT(PrefsArrays::GetStringArray(encrypted, "k"), IsEmpty()) << stored;
         EXPECT_THAT(PrefsArrays::GetIntArray(encrypted, "k"), IsEmpty()) << stored;
     }
+}
+
+TEST(StoredValues, ChangeFromTheirDefaultAndAnnounceIt) {
+    MemoryStore plain;
+    EncryptedPreferenceStore store(plain, randomStoreSecret());
+    StoredValue<int> lives(store, "lives", 3);
+    const Tracked listener;
+    int seen = 0;
+    lives.onValueChanged.connect(listener, [&] { seen = lives.Get(); });
+    lives.Change(-1);
+    EXPECT_EQ(seen, 2);
+    EXPECT_EQ(store.getInt("lives"), 2);
 }
 
 }  // namespace

@@ -38,6 +38,7 @@ std::string puzzlesJson(std::span<const PuzzleCategory> categories) {
         std::vector<std::string> levels;
         for (const auto& level : category.levels) {
             std::vector<std::string> puzzles;
+            puzzles.reserve(level.size());
             for (const auto& puzzle : level) puzzles.push_back(puzzleJson(puzzle, ++number));
             levels.push_back(fmt::format(R"({{"ln":"{}","words":{}}})", levels.size() + 1, array(puzzles)));
         }

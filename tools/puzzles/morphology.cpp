@@ -75,7 +75,7 @@ std::string Morphology::stem(const std::string& word) const {
 }
 
 std::optional<std::string> Morphology::uninflect(const std::string& word) const {
-    if (const auto verb = detach(word, kVerbEndings, verbs_)) return verb;
+    if (auto verb = detach(word, kVerbEndings, verbs_)) return verb;
     return nouns_.contains(word) ? std::nullopt : detach(word, kAdjectiveEndings, adjectives_);
 }
 

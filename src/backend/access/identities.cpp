@@ -28,7 +28,7 @@ Caller Identities::authenticate(std::string_view credential) {
 std::string Identities::signIn(const Caller& caller, std::string_view token) {
     require(token.size() >= kMinTokenLength, wire::kBadRequest, "the access token is too short");
     const std::string hash = hashOf(token);
-    const std::string account =
+    std::string account =
         database_.text("SELECT id FROM accounts WHERE token_hash = ?", {hash}).value_or(randomHex(kIdBytes));
     database_.transaction([&] {
         database_.run("INSERT OR IGNORE INTO accounts VALUES (?, ?)", {hash, account});

@@ -1,7 +1,7 @@
 #include "backend/records/record_store.h"
 
 #include <algorithm>
-#include <ranges>
+#include <sstream>
 
 #include "backend/refusal.h"
 #include "platform/services/wire/json_text.h"
@@ -28,8 +28,9 @@ RecordPath RecordPath::parse(std::string_view text) {
     require(std::ranges::none_of(text, [](unsigned char c) { return std::iscntrl(c) != 0; }), wire::kBadRequest,
             "the path has control characters");
     std::vector<std::string> elements;
-    for (const auto element : std::views::split(text, '/')) {
-        if (!element.empty()) elements.emplace_back(element.begin(), element.end());
+    std::istringstream rest{std::string{text}};
+    for (std::string element; std::getline(rest, element, '/');) {
+        if (!element.empty()) elements.push_back(element);
     }
     require(elements.size() <= 3, wire::kBadRequest, "the path is too deep");
     elements.resize(3);

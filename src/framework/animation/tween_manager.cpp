@@ -68,7 +68,10 @@ void DOScaleTransform(Node& node, float speed, Action action) {
 // Seen from the front, half a turn about the upright axis narrows the cell by the cosine of the angle.
 void UnFilledCellEffect(Node& cell, Action action) {
     const auto turn = [&cell](float degrees) { cell.setScale({std::cos(glm::radians(degrees)), 1}); };
-    tween::value(cell, 0, 180, kCellSeconds, turn).ease(Ease::Linear).loops(2, Loop::Yoyo).onComplete(std::move(action));
+    tween::value(cell, 0, 180, kCellSeconds, turn)
+        .ease(Ease::Linear)
+        .loops(2, Loop::Yoyo)
+        .onComplete(std::move(action));
 }
 
 void CellCoinEffect(Node& cell, Action action) {

@@ -22,7 +22,8 @@ class DialogController final : public GameComponent {
 public:
     using GameComponent::GameComponent;
 
-    /// The new dialog, or null when the request was dropped. All are dropped while a regular puzzle's win panel is open.
+    /// The new dialog, or null when the request was dropped. All are dropped while a regular puzzle's win panel is
+    /// open.
     Dialog* ShowDialog(DialogType type, DialogShow option = DialogShow::DONT_SHOW_IF_OTHERS_SHOWING);
     /// The same for a dialog that has no kind, from the path of its template.
     Dialog* ShowDialog(std::string_view templatePath, DialogShow option);

@@ -13,14 +13,13 @@ void RateUsCheck(Context& ctx) {
 }
 
 void FirstTimeFBLogin(Context& ctx) {
-    if (ctx.prefs.enableDB() && ctx.prefs.enableFB() && !ctx.prefs._1stTimeFBLoginAppearance()) {
+    if (isSignInOn(ctx) && !ctx.prefs._1stTimeFBLoginAppearance()) {
         showDialog(ctx, DialogType::Login, DialogShow::REPLACE_CURRENT);
     }
 }
 
 void CheckAndShowInviteFriends(Context& ctx) {
-    constexpr float kToastSeconds = 1.5F;
-    if (!ctx.internet.CheckInternet()) showToast(ctx, RemoteVar::InternetMSG, kToastSeconds);
+    requireInternet(ctx);
 }
 
 }  // namespace quorbly::CUtils

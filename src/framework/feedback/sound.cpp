@@ -1,8 +1,7 @@
 #include "framework/feedback/sound.h"
 
-#include "state/text/enum_names.h"
-
 #include "platform/services/audio/audio.h"
+#include "state/text/enum_names.h"
 
 namespace quorbly {
 namespace {
@@ -10,9 +9,11 @@ namespace {
 constexpr float kLetterVolume = 0.5F;
 
 constexpr auto kClipNames = std::to_array<std::string_view>({
-    "None", "Match", "WordUp", "Badge", "WorldUp", "Hint", "ExtraWord", "Suffle", "WordAlreadyFound", "WordNotFound",
-    "MenuOpen", "CoinCollection", "Button", "PenAlphabets", "Alphabets", "Snap", "Spin", "Zovediriz", "Compliments",
-    "_2xPopup", "DialogPopup", "Toast", "CoinFlow", "Boom", "MatchPlayer", "Clock",
+    "None",        "Match",        "WordUp",           "Badge",        "WorldUp",  "Hint",
+    "ExtraWord",   "Suffle",       "WordAlreadyFound", "WordNotFound", "MenuOpen", "CoinCollection",
+    "Button",      "PenAlphabets", "Alphabets",        "Snap",         "Spin",     "Zovediriz",
+    "Compliments", "_2xPopup",     "DialogPopup",      "Toast",        "CoinFlow", "Boom",
+    "MatchPlayer", "Clock",
 });
 static_assert(kClipNames.size() == static_cast<std::size_t>(Sound::Others::Clock) + 1);
 

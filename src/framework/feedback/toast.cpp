@@ -52,4 +52,11 @@ void showToast(Context& ctx, std::string msg, float time, float delay) {
     if (auto* toast = ctx.engine.find<Toast>()) toast->ShowMessage(std::move(msg), time, delay);
 }
 
+bool requireInternet(Context& ctx) {
+    constexpr float kOfflineSeconds = 1.5F;
+    const bool online = ctx.internet.CheckInternet();
+    if (!online) showToast(ctx, RemoteVar::InternetMSG, kOfflineSeconds);
+    return online;
+}
+
 }  // namespace quorbly

@@ -37,4 +37,7 @@ private:
 /// Shows the message for `time` seconds, once the toast exists.
 void showToast(Context& ctx, std::string msg, float time, float delay = 0);
 
+/// Whether the network can be used. When it cannot, a toast says so.
+bool requireInternet(Context& ctx);
+
 }  // namespace quorbly

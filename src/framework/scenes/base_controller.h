@@ -33,4 +33,10 @@ private:
 /// Whether the scene of that build index is the one loaded last.
 bool isCurrentScene(Context& ctx, int sceneNo);
 
+namespace CUtils {
+inline BaseController* GetGameController(Context& ctx) {
+    return ctx.engine.find<BaseController>();
+}
+}  // namespace CUtils
+
 }  // namespace quorbly

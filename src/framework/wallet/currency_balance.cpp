@@ -35,7 +35,9 @@ void CurrencyBallance::UpdateUI() {
         text_.setNumber(shown_);
     };
     tween::kill(text_);
-    tween::value(text_, 0, 1, kCountSeconds, count).ease(Ease::Linear).onComplete([this] { consts.doScrumble = false; });
+    tween::value(text_, 0, 1, kCountSeconds, count).ease(Ease::Linear).onComplete([this] {
+        consts.doScrumble = false;
+    });
 }
 
 }  // namespace quorbly

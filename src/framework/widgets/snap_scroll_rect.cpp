@@ -1,5 +1,6 @@
 #include "framework/widgets/snap_scroll_rect.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "framework/feedback/sound.h"

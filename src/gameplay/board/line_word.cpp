@@ -40,7 +40,7 @@ void LineWord::Initialize(const std::string& word, float size, int lineno, bool 
     const Vec2 rim = node().flow().padding.before * size;
     node().editFlow().padding = {rim, rim};
     node().editBox().margin = {-rim, -rim};
-    node().editFlow().gap = Vec2{kCellSpace * size};
+    node().editFlow().gap *= size;
     imgRayCast.setRadius(imgRayCast.radius() * size);
 
     for (const char character : word) {

@@ -1,5 +1,7 @@
 #include "gameplay/extra_words/extra_word.h"
 
+#include <algorithm>
+
 #include "framework/animation/tween_manager.h"
 #include "framework/feedback/sound.h"
 #include "framework/geometry/points.h"

@@ -1,6 +1,7 @@
 #include "gameplay/guides/guide.h"
 
 #include "platform/engine/flow/tweens.h"
+#include "state/text/enum_names.h"
 #include "state/text/strings.h"
 
 namespace quorbly {
@@ -20,9 +21,7 @@ std::string doneKey(Guide::Type type) {
 }  // namespace
 
 std::optional<Guide::Type> Guide::typeFromName(std::string_view name) {
-    const auto* found = std::ranges::find(kTypeNames, name);
-    if (found == kTypeNames.end()) return std::nullopt;
-    return kTypes.at(found - kTypeNames.begin());
+    return enumFromName<Type>(kTypeNames, name);
 }
 
 bool Guide::IsDone(const Context& ctx, Type type) {

@@ -1,5 +1,7 @@
 #include "gameplay/guides/guide_controller.h"
 
+#include <algorithm>
+
 #include "framework/dialogs/dialog_controller.h"
 
 namespace quorbly {

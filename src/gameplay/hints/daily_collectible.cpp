@@ -1,5 +1,7 @@
 #include "gameplay/hints/daily_collectible.h"
 
+#include <algorithm>
+
 #include "gameplay/board/word_region.h"
 #include "gameplay/puzzle/mono_utils.h"
 #include "state/text/strings.h"

@@ -1,5 +1,7 @@
 #include "gameplay/input/line_drawer.h"
 
+#include <algorithm>
+
 #include "framework/dialogs/dialog_controller.h"
 #include "framework/feedback/sound.h"
 #include "gameplay/board/word_region.h"

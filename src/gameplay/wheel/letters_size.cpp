@@ -1,5 +1,6 @@
 #include "gameplay/wheel/letters_size.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 

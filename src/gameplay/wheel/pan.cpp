@@ -1,5 +1,6 @@
 #include "gameplay/wheel/pan.h"
 
+#include <algorithm>
 #include <numeric>
 
 #include "framework/feedback/sound.h"

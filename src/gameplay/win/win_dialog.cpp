@@ -208,7 +208,9 @@ void WinDialog::HidePanel() {
         effect->clear();
     }
     Anim_.setActive(false);
-    tween::fadeGroup(overlay_, 0, kShadeLiftSeconds).ease(Ease::InQuad).onComplete([this] { overlay_.setActive(false); });
+    tween::fadeGroup(overlay_, 0, kShadeLiftSeconds).ease(Ease::InQuad).onComplete([this] {
+        overlay_.setActive(false);
+    });
     consts.Is_WinDialogOpen = false;
     winDialogOpen(false);
 

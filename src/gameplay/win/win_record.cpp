@@ -10,7 +10,8 @@ void reportSelection(Context& ctx, const Win& win) {
     if (win.isLevelUp()) {
         ctx.analytics.SendEvent("levels", "selected", fmt::format("{}-{}", category, level));
         if (win.isWorldUp()) ctx.analytics.SendEvent("category", "selected", ctx.prefs.currentWorldName());
-    } else if (const Words* words = ctx.engine.instance<GameData_Deserialize>().Get_Word_Data(category, level, puzzle)) {
+    } else if (const Words* words =
+                   ctx.engine.instance<GameData_Deserialize>().Get_Word_Data(category, level, puzzle)) {
         ctx.analytics.SendEvent("words", "selected", words->wn);
     }
 }

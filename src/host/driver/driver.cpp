@@ -1,5 +1,6 @@
 #include "host/driver/driver.h"
 
+#include <algorithm>
 #include <cmath>
 #include <thread>
 
@@ -122,7 +123,8 @@ void Driver::open(DialogType kind) {
 
 void Driver::shot(const std::filesystem::path& file) {
     if (!window_) window_ = std::make_unique<Window>(fonts_, size_);
-    if (!window_->saveScreenshot(engine().draw(), file)) throw DriverError(fmt::format("cannot write {}", file.string()));
+    if (!window_->saveScreenshot(engine().draw(), file))
+        throw DriverError(fmt::format("cannot write {}", file.string()));
 }
 
 std::string Driver::dialog() {

@@ -1,11 +1,12 @@
 // What the driver knows of the puzzle in play.
+#include <algorithm>
+
 #include "gameplay/board/word_region.h"
 #include "gameplay/extra_words/extra_word.h"
 #include "gameplay/input/line_drawer.h"
 #include "gameplay/wheel/pan.h"
 #include "host/driver/driver.h"
 #include "state/text/strings.h"
-
 namespace quorbly {
 
 std::optional<Driver::Puzzle> Driver::puzzle() {

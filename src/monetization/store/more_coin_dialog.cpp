@@ -1,8 +1,8 @@
 #include "monetization/store/more_coin_dialog.h"
 
 #include "framework/widgets/text_setters.h"
-#include "monetization/store/purchaser.h"
 #include "monetization/rewards/reward_videos.h"
+#include "monetization/store/purchaser.h"
 
 namespace quorbly {
 

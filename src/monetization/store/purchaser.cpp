@@ -71,7 +71,7 @@ void Purchaser::BuyProduct(int index) {
 
 void Purchaser::BuyProductID(std::string_view productId) {
     IsRestore_ = false;
-    if (!ctx.internet.CheckInternet()) return showToast(ctx, RemoteVar::InternetMSG, kFailureToastSeconds);
+    if (!requireInternet(ctx)) return;
     if (!initialized_) return showToast(ctx, "BuyProductID FAIL. Not initialized.", kFailureToastSeconds);
     if (const Product* product = service_->product(productId)) return service_->initiatePurchase(*product);
     log.debug("BuyProductID: FAIL. Not purchasing product, either is not found or is not available for purchase");

@@ -2,8 +2,8 @@
 
 #include "framework/dialogs/dialog_controller.h"
 #include "monetization/ads/ad_manager.h"
-#include "monetization/store/purchaser.h"
 #include "monetization/rewards/reward_videos.h"
+#include "monetization/store/purchaser.h"
 #include "platform/engine/flow/tweens.h"
 #include "state/prefs/flags.h"
 

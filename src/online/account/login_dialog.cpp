@@ -2,6 +2,7 @@
 
 #include "online/cloud/user_controller.h"
 #include "platform/engine/widgets/text.h"
+#include "state/prefs/flags.h"
 
 namespace quorbly {
 
@@ -17,14 +18,14 @@ void loginDialog::onCreate() {
 
 void loginDialog::Show() {
     Dialog::Show();
-    if (isSignInOn()) return prefs._1stTimeFBLoginAppearance.set(true);
+    if (CUtils::isSignInOn(ctx)) return prefs._1stTimeFBLoginAppearance.set(true);
     // Only a showing dialog can close, and this one must not be seen doing so.
     node().setAlpha(0);
     Close();
 }
 
 void loginDialog::Login() {
-    if (!isSignInOn()) return;
+    if (!CUtils::isSignInOn(ctx)) return;
     Close();
     auto& cloud = instance<UserController>();
     cloud.after(kLoginDelay, [&cloud] { cloud.FacebookLogin(); });

@@ -16,7 +16,6 @@ public:
 
 private:
     void onCreate() override;
-    [[nodiscard]] bool isSignInOn() const { return prefs.enableDB() && prefs.enableFB(); }
 };
 
 }  // namespace quorbly

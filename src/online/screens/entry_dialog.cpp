@@ -13,7 +13,6 @@ namespace quorbly {
 /// Entries of the store's catalogue.
 constexpr std::array kOffers{12, 13};
 constexpr float kPulseScale = 0.95F;
-constexpr float kOfflineToastSeconds = 1.5F;
 
 void MultiPlayerDialog::onCreate() {
     instance<PVP_Deserialize>();
@@ -50,7 +49,7 @@ void MultiPlayerDialog::Close() {
 }
 
 void MultiPlayerDialog::Play() {
-    if (!ctx.internet.CheckInternet()) return showToast(ctx, RemoteVar::InternetMSG, kOfflineToastSeconds);
+    if (!requireInternet(ctx)) return;
     if (CurrencyController::GetBalance(ctx) < Const::DEFAULT_CURRENCY_MULTIPLAYER) {
         consts.noteType = NoteType::Coins;
         showDialog(ctx, DialogType::Note, DialogShow::REPLACE_CURRENT);

@@ -59,7 +59,7 @@ void SettingDialog::SwapNotification(bool on) {
 }
 
 void SettingDialog::RefreshProfile() {
-    bind("btnLogin").setActive(isSignInOn(ctx) && !isSignedIn(ctx));
+    bind("btnLogin").setActive(CUtils::isSignInOn(ctx) && !isSignedIn(ctx));
     bind("btnLogout").setActive(isSignedIn(ctx));
 }
 
@@ -88,7 +88,7 @@ void SettingDialog::btnTessalyPromo() {
 }
 
 void SettingDialog::btnLogin() {
-    if (!isSignInOn(ctx)) return;
+    if (!CUtils::isSignInOn(ctx)) return;
     if (prefs.facebook_firstLogin()) {
         showDialog(ctx, DialogType::Login, DialogShow::REPLACE_CURRENT);
         return;

@@ -2,15 +2,12 @@
 #pragma once
 
 #include "online/cloud/user_controller.h"
+#include "state/prefs/flags.h"
 
 namespace quorbly {
 
-inline bool isSignInOn(const Context& ctx) {
-    return ctx.prefs.enableDB() && ctx.prefs.enableFB();
-}
-
 inline bool isSignedIn(Context& ctx) {
-    return isSignInOn(ctx) && ctx.engine.instance<UserController>().user().isFacebookLoggedIn();
+    return CUtils::isSignInOn(ctx) && ctx.engine.instance<UserController>().user().isFacebookLoggedIn();
 }
 
 }  // namespace quorbly

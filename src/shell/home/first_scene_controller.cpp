@@ -24,7 +24,6 @@ namespace {
 
 constexpr float kPlayPulse = 0.92F;
 constexpr float kFirstDialogsDelay = 2;
-constexpr float kOfflineToastSeconds = 1.5F;
 
 /// Answers whether an ad shows. `onClosed` runs only then.
 bool showReadyInterstitial(Context& ctx, Callback<> onClosed) {
@@ -106,7 +105,7 @@ void FirstSceneController::RefreshPlayButton() {
     bind<Text>("txtLoginPlay").setText(signedIn ? "LET'S PLAY" : "LOGIN & PLAY");
     PlayButton_.setColor(signedIn ? RegulorColor_ : fbColor_);
     // With the sign-in switched off, its button would only be a second way to play, with a reward that never comes.
-    bind("signIn").setActive(isSignInOn(ctx));
+    bind("signIn").setActive(CUtils::isSignInOn(ctx));
     TweenManager::ButtonActiveEffect(signedIn ? PlayButton_ : guestButton_, kPlayPulse);
 }
 
@@ -129,7 +128,7 @@ void FirstSceneController::btnPlay() {
 }
 
 void FirstSceneController::Login() {
-    if (isSignInOn(ctx) && !isSignedIn(ctx)) {
+    if (CUtils::isSignInOn(ctx) && !isSignedIn(ctx)) {
         instance<UserController>().FacebookLogin();
     } else {
         btnPlay();
@@ -140,9 +139,7 @@ void FirstSceneController::btnPlayMultiplayer() {
     if (prefs.Unlocked_Category() < 1) {
         consts.noteType = NoteType::Category;
         showDialog(ctx, DialogType::Note, DialogShow::REPLACE_CURRENT);
-    } else if (!CUtils::isInternetOn(ctx)) {
-        showToast(ctx, remoteVar.InternetMSG, kOfflineToastSeconds);
-    } else {
+    } else if (requireInternet(ctx)) {
         showMultiplayerDialog(ctx);
     }
 }

@@ -12,8 +12,9 @@ namespace quorbly {
 void HomeController::onCreate() {
     engine().display().neverSleep = true;
     ctx.services.hosted.checkDependencies({*this, [this](DependencyStatus status) {
-        log.debug("The backend's dependencies {} be resolved.", status == DependencyStatus::Available ? "could" : "could not");
-    }});
+                                               log.debug("The backend's dependencies {} be resolved.",
+                                                         status == DependencyStatus::Available ? "could" : "could not");
+                                           }});
     instance<RemoteSettingController>();
 }
 
@@ -39,7 +40,8 @@ void HomeController::StartGame() {
 
 void HomeController::SetGameValue() {
     Position position = prefs.unlocked();
-    if (position.category >= instance<GameSkeleton_Deserialize>().Total_Categories()) position.category = position.level = 0;
+    if (position.category >= instance<GameSkeleton_Deserialize>().Total_Categories())
+        position.category = position.level = 0;
     prefs.setActive(position);
 }
 

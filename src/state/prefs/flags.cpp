@@ -23,6 +23,10 @@ bool IsAdsRemoved(const Context& ctx) {
     return ctx.prefs.AdsEnable();
 }
 
+bool isSignInOn(const Context& ctx) {
+    return ctx.prefs.enableDB() && ctx.prefs.enableFB();
+}
+
 bool isFirstWordOfGame(const Context& ctx) {
     return ctx.prefs.unlocked() == Position{};
 }

@@ -10,6 +10,8 @@ struct Context;
 namespace CUtils {
 
 bool IsAdsRemoved(const Context& ctx);
+/// Whether both the cloud database and the social sign-in are switched on.
+bool isSignInOn(const Context& ctx);
 /// Whether the game's very first puzzle is still the frontier.
 bool isFirstWordOfGame(const Context& ctx);
 

@@ -42,8 +42,8 @@ void Key<T>::set(T value) {
     if (!achievement_.empty()) prefs_.RefreshAchievementsValue(achievement_, boxed(value));
 }
 
-template <class T>
-void Key<T>::add(T amount) requires std::same_as<T, int> {
+template <>
+void Key<int>::add(int amount) {
     using Limits = std::numeric_limits<int>;
     set(static_cast<int>(std::clamp<std::int64_t>(std::int64_t{load()} + amount, Limits::min(), Limits::max())));
 }

@@ -1,7 +1,6 @@
 // One typed preference: its name, its default and what follows a change.
 #pragma once
 
-#include <concepts>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -67,8 +66,8 @@ public:
 
     [[nodiscard]] T operator()() const;
     void set(T value);
-    /// The sum stops at the limits of its type.
-    void add(T amount) requires std::same_as<T, int>;
+    /// Only an int key has this. The sum stops at the limits of its type.
+    void add(int amount);
 
     [[nodiscard]] std::string_view name() const { return name_; }
     /// Whether it was ever written.
@@ -100,6 +99,9 @@ private:
     StoredIf storedIf_{};
     Then then_{};
 };
+
+template <>
+void Key<int>::add(int amount);
 
 extern template class Key<bool>;
 extern template class Key<int>;

@@ -12,6 +12,10 @@ void ConfigController::onCreate() {
     events.configurationRead();
 }
 
+std::optional<GameConfig> Main_Config(const Context& ctx) {
+    return parseGameConfig(ctx.content.builtInText(CommonConst::CONFIG_JSON).value_or(""));
+}
+
 bool isGameConfigLoaded(Context& ctx) {
     const auto* config = ctx.engine.find<ConfigController>();
     return config && config->GAME_CONFIG;

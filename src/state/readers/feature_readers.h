@@ -22,6 +22,9 @@ private:
 
 bool isGameConfigLoaded(Context& ctx);
 
+/// The built-in game configuration, whichever content set is in use.
+std::optional<GameConfig> Main_Config(const Context& ctx);
+
 class Mission_Deserialize final : public ContentReader {
 public:
     explicit Mission_Deserialize(const Placement& placement);

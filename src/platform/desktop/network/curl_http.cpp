@@ -1,6 +1,7 @@
 #include "platform/desktop/network/curl_http.h"
 
 #include <curl/curl.h>
+#include <fmt/format.h>
 
 namespace quorbly {
 namespace {
@@ -58,7 +59,7 @@ private:
             set(CURLOPT_POSTFIELDSIZE, static_cast<long>(request_.body.size()));
         }
         for (const auto& [name, value] : request_.headers) {
-            headers_ = curl_slist_append(headers_, (name + ": " + value).c_str());
+            headers_ = curl_slist_append(headers_, fmt::format("{}: {}", name, value).c_str());
         }
         set(CURLOPT_HTTPHEADER, headers_);
         // Headers carry credentials and keys, which are not for wherever a redirect points.

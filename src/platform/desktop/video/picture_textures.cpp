@@ -52,8 +52,9 @@ SdlPtr<SDL_Surface> rasterisePicture(const Picture& picture, glm::ivec2 pixels, 
     if (!svg) return resampleBitmap(picture, pixels, shown);
     const Vec2 size = svg->viewBox.size() * shown;
     const Vec2 corner = svg->viewBox.center() - size / 2.F;
-    return decode(fmt::format(R"(<svg width="{}" height="{}" viewBox="{:f} {:f} {:f} {:f}" preserveAspectRatio="none">{})",
-                              pixels.x, pixels.y, corner.x, corner.y, size.x, size.y, svg->body));
+    return decode(
+        fmt::format(R"(<svg width="{}" height="{}" viewBox="{:f} {:f} {:f} {:f}" preserveAspectRatio="none">{})",
+                    pixels.x, pixels.y, corner.x, corner.y, size.x, size.y, svg->body));
 }
 
 Vec2 PictureTextures::naturalSize(const Picture& picture) {

@@ -61,7 +61,8 @@ void Window::open(FontLibrary& fonts, glm::ivec2 size, std::uint32_t flags) {
 }
 
 void Window::setIcon(const Picture& icon) {
-    if (const auto surface = rasterisePicture(icon, glm::ivec2{kIconSide})) SDL_SetWindowIcon(window_.get(), surface.get());
+    if (const auto surface = rasterisePicture(icon, glm::ivec2{kIconSide}))
+        SDL_SetWindowIcon(window_.get(), surface.get());
 }
 
 glm::ivec2 Window::pixelSize() const {
@@ -106,7 +107,8 @@ void Window::handle(const SDL_Event& event, Engine& engine) const {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (event.button.button != SDL_BUTTON_LEFT) break;
-            input.post({event.button.state == SDL_PRESSED ? Press : Release, toCanvas(event.button.x, event.button.y, view)});
+            input.post(
+                {event.button.state == SDL_PRESSED ? Press : Release, toCanvas(event.button.x, event.button.y, view)});
             break;
         case SDL_MOUSEWHEEL: input.post({.kind = Wheel, .wheel = event.wheel.preciseY}); break;
         case SDL_TEXTINPUT: input.post({.kind = Text, .text = event.text.text}); break;
@@ -127,7 +129,8 @@ bool Window::saveScreenshot(const DrawList& list, const std::filesystem::path& f
     const glm::ivec2 size = pixelSize();
     renderer_->render(list, size);
     const SdlPtr<SDL_Surface> shot{SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 24, SDL_PIXELFORMAT_RGB24)};
-    return shot && SDL_RenderReadPixels(target_.get(), nullptr, SDL_PIXELFORMAT_RGB24, shot->pixels, shot->pitch) == 0 &&
+    return shot &&
+           SDL_RenderReadPixels(target_.get(), nullptr, SDL_PIXELFORMAT_RGB24, shot->pixels, shot->pitch) == 0 &&
            IMG_SavePNG(shot.get(), file.c_str()) == 0;
 }
 

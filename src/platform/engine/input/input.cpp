@@ -1,5 +1,7 @@
 #include "platform/engine/input/input.h"
 
+#include <algorithm>
+
 #include "platform/engine/scene/stage.h"
 #include "platform/engine/widgets/input_field.h"
 

@@ -46,7 +46,7 @@ void Stage::enlist(Component& component) {
 
 // A handler may add components, so the loop goes by index, and visits those too.
 void Stage::forEachRunning(const auto& visit) {
-    for (std::size_t i = 0; i < components_.size(); ++i) {  // NOLINT(modernize-loop-convert)
+    for (std::size_t i = 0; i < components_.size(); ++i) {
         if (components_[i]->running_) visit(*components_[i]);
     }
 }
@@ -63,7 +63,7 @@ void Stage::update(float seconds) {
         if (component.started_) component.onUpdate();
     });
     std::erase_if(tickers_, [](const Ref<Node>& widget) { return !widget; });
-    for (std::size_t i = 0; i < tickers_.size(); ++i) {  // NOLINT(modernize-loop-convert)
+    for (std::size_t i = 0; i < tickers_.size(); ++i) {
         if (Node* widget = tickers_[i].get(); widget && widget->activeInHierarchy()) widget->tick(seconds);
     }
 }
