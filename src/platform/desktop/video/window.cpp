@@ -28,10 +28,11 @@ glm::ivec2 portraitSize() {
 }  // namespace
 
 Window::VideoSystem::VideoSystem(bool offscreen) {
-    // Left to itself, SDL falls back to a driver that shows nothing. It also turns SIGINT and SIGTERM into a quit
-    // event, which only a game that polls its window wants.
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, offscreen ? "offscreen" : "x11,wayland",
+    // Left to itself, SDL falls back to a driver that shows nothing, after Wayland has printed an error of its own.
+    const char* drivers = SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11";
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, offscreen ? "offscreen" : drivers,
                             offscreen ? SDL_HINT_OVERRIDE : SDL_HINT_DEFAULT);
+    // SDL turns SIGINT and SIGTERM into a quit event, which only a game that polls its window wants.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
