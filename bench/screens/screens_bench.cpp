@@ -34,6 +34,32 @@ void scene(benchmark::State& state) {
 }
 BENCHMARK(scene)->DenseRange(CommonConst::HOME_SCENE_NO, CommonConst::GAMEPLAY_SCENE_NO)->Iterations(1200);
 
+/// A screen that `reach` leads to from Home.
+void screen(benchmark::State& state, void (*reach)(Player&)) {
+    Player player;
+    arrive(player);
+    reach(player);
+    measureFrames(state, player.game());
+}
+
+void winPanel(Player& player) {
+    player.startPuzzle();
+    player.solvePuzzle();
+}
+
+void sideMenu(Player& player) {
+    player.tap("btnMenu");
+}
+
+/// The frames are those of the search, the countdown, the race and its result.
+void race(Player& player) {
+    player.tap("MultiplayerBtn");
+    player.tap("btnPlay");
+}
+BENCHMARK_CAPTURE(screen, winPanel, winPanel)->Iterations(600);
+BENCHMARK_CAPTURE(screen, sideMenu, sideMenu)->Iterations(600);
+BENCHMARK_CAPTURE(screen, race, race)->Iterations(5400);
+
 void dialog(benchmark::State& state) {
     const auto kind = static_cast<DialogType>(state.range(0));
     Player player;

@@ -104,6 +104,7 @@ TEST_F(LeaderboardTest, APlayerAmongTheBestStandsInTheList) {
     EXPECT_THAT(rowsOf(dialog), testing::ElementsAre("#1 Rival2 200", "#2 Ada 150 (own)", "#3 Rival1 100"));
     EXPECT_THAT(game().texts(), testing::IsSupersetOf({"1000", "4-10", "level : 0"}));
     EXPECT_THAT(dialog.get<Text>("txtClock").text(), testing::StartsWith("4d 13h 59m"));
+    EXPECT_GE(timesSent({"activity", "event", "leaderboardclick"}), 1);
 }
 
 TEST_F(LeaderboardTest, APlayerOutsideTheBestIsPinnedOnceWithTheServersRank) {

@@ -84,6 +84,7 @@ TEST_F(LuckyWheelTest, ItPaysWhatThePointerShowsAndLocksWhenTheSpinsAreGone) {
     game().wait(2);
     EXPECT_TRUE(seesClock("01:59:5"));
     EXPECT_THAT(game().texts(), testing::Contains(testing::MatchesRegex("Buy [0-9]+ Spins - .+")));
+    EXPECT_GE(timesSent({"activity", "event", "spinwheelcount"}), 1);
 }
 
 TEST_F(LuckyWheelTest, ThereIsNoLeavingWhileItSpins) {

@@ -124,6 +124,24 @@ TEST(ColorCodesTest, ALaterLineWinsAndABadOneIsSkipped) {
     EXPECT_EQ(codes, (ColorCodes{{"a", {1, 0.5F, 0, 1}}}));
 }
 
+TEST_F(WidgetsTest, EveryShippedThemeHasItsPicturesAndEveryCode) {
+    Resources& resources = game().engine().resources();
+    const auto codesOf = [&](const std::string& theme) {
+        std::vector<std::string> names;
+        for (const auto& code : parseColorCodes(resources.text("Themes/" + theme + "/ColorCodes").value_or(""))) {
+            names.push_back(code.first);
+        }
+        return names;
+    };
+    for (const std::string theme :
+         {"_FOREST", "_DESERT", "_SEA", "_WATER", "_SNOW", "_NIGHT", "_DIWALI", "_LOVE", "_HALLOWEEN"}) {
+        EXPECT_THAT(codesOf(theme), testing::UnorderedElementsAre("accent", "accentSoft", "panel", "panelDark",
+                                                                  "onBackground", "particle"))
+            << theme;
+        EXPECT_EQ(resources.sprites("Themes/" + theme).size(), 2U) << theme;
+    }
+}
+
 TEST_F(WidgetsTest, ATriedThemeRedrawsWhatIsOpenAndEndsAtTheNextStart) {
     const auto background = [this] { return game().engine().stage().sceneRoot().get<Image>("BG").sprite(); };
     const auto backgroundOf = [this](const std::string& theme) {

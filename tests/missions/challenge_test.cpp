@@ -81,6 +81,7 @@ TEST_F(ChallengeTest, AnAcceptedChallengeCountsPaysOnceAndEndsWithItsWeekend) {
     game().clock().advance(std::chrono::days{2});
     CUtils::GetSeasonalChallenge(ctx());
     EXPECT_FALSE(prefs().isSeasonableMissionActive() || prefs().isSeasonMissionAchive());
+    EXPECT_GE(timesSent({"season_challenge", "claimed", "Weekend Challenge"}), 1);
 }
 
 TEST_F(ChallengeTest, AConfigurationWithoutChallengesRunsNone) {

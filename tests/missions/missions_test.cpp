@@ -71,6 +71,8 @@ TEST_F(MissionsTest, AClaimPaysOnceAndLeavesTheOtherMissionsWaiting) {
     EXPECT_EQ(listed(), "Hidden_Words|");
     EXPECT_EQ(ctx().consts.UnClaimedCoin, 25);
     EXPECT_EQ(prefs().MissionCoins(), 50);
+    EXPECT_GE(timesSent({"activity", "missions", "Words"}), 1);
+    EXPECT_GE(timesSent({"activity", "event", "missionclaim"}), 1);
 }
 
 TEST_F(MissionsTest, WithAVideoReadyTheClaimIsOfferedDoubledAndReturnsToTheMissions) {

@@ -187,6 +187,8 @@ TEST_F(WinPanel, TheLastCategoryEndsInTheFinale) {
     EXPECT_TRUE(sees("Legend"));
     EXPECT_FALSE(sees("Play"));
     EXPECT_THAT(errors, testing::IsEmpty());
+    EXPECT_GE(timesSent({"activity", "event", "vantorionlevelreached"}), 1);
+    EXPECT_GE(timesSent({"category", "selected", "Legend"}), 1);
 }
 
 }  // namespace

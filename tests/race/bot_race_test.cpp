@@ -43,6 +43,7 @@ TEST_F(BotRace, WithNoServerSetTheBotStepsInAndCanBeBeatenAndRacedAgain) {
     EXPECT_EQ(prefs().Multiplayer_DB_Current_Streak(), 0);
     EXPECT_EQ(prefs().Multiplayer_DB_Winning_Streak(), 1);
     EXPECT_THAT(errors, testing::IsEmpty());
+    EXPECT_GE(timesSent({"pvp_bot", "multiplayer", "bot"}), 1);
 }
 
 TEST_F(BotRace, OnlyTheQuitDialogLeadsOutOfARace) {

@@ -2,6 +2,7 @@
 
 #include "host/driver/commands.h"
 #include "platform/desktop/video/window.h"
+#include "platform/engine/core/files.h"
 #include "player/scenario.h"
 
 namespace quorbly {
@@ -33,6 +34,15 @@ TEST_F(DriverTest, PreferencesSetBeforeTheFirstFrameShapeTheGame) {
     EXPECT_EQ(ask("get current_saved_theme")["value"], "_NIGHT");
     ask("quit");
     EXPECT_EQ(ask("state")["running"], false);
+}
+
+TEST_F(DriverTest, AShotIsAPngOrAnErrorAnswer) {
+    options.size = {90, 160};
+    arriveHome();
+    const std::filesystem::path file = options.game.dataFolder / "home.png";
+    EXPECT_EQ(ask("shot " + file.string())["ok"], true);
+    EXPECT_THAT(readFile(file).value_or(""), testing::StartsWith("\x89PNG"));
+    EXPECT_EQ(ask("shot " + (file / "below").string())["ok"], false);
 }
 
 TEST_F(DriverTest, ASteadyFrameRasterisesNothing) {

@@ -91,6 +91,7 @@ TEST_F(MenuTest, TheSupportMailReportsThePositionAndIsFullyEscaped) {
     EXPECT_THAT(url, HasSubstr("Active%20Category%20%3A%201%20Level%20%3A%201%20Word%20%3A%201%0A"));
     EXPECT_THAT(url, testing::Not(HasSubstr("Player%20ID")));
     EXPECT_EQ(url.find_first_of("+ \n"), std::string::npos);
+    EXPECT_GE(timesSent({"settings_visit", "setting", "1"}), 1);
 }
 
 TEST_F(MenuTest, TheDeveloperToolsTakeOnlyNumbersInRangeAndNeedTheFlag) {
