@@ -23,6 +23,9 @@ public:
         return std::min(static_cast<float>(Seconds{last_ - previous}.count()), kLongestFrame);
     }
 
+    /// Forgets the time spent minimised.
+    void restart() { last_ = std::chrono::steady_clock::now(); }
+
 private:
     using Seconds = std::chrono::duration<double>;
     std::chrono::steady_clock::time_point last_;
@@ -53,7 +56,10 @@ void playOnDesktop(const GameOptions& options, bool verbose) {
     for (FramePacer pacer; !engine.quitRequested();) {
         const float seconds = pacer.awaitNextFrame(engine.display().targetFrameRate);
         window.poll(engine);
-        if (window.minimised() != engine.paused()) app.setPaused(window.minimised());
+        if (window.minimised() != engine.paused()) {
+            app.setPaused(window.minimised());
+            pacer.restart();
+        }
         if (engine.paused()) continue;
         app.frame(seconds);
         window.present(engine.draw());

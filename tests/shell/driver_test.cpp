@@ -36,6 +36,14 @@ TEST_F(DriverTest, PreferencesSetBeforeTheFirstFrameShapeTheGame) {
     EXPECT_EQ(ask("state")["running"], false);
 }
 
+TEST_F(DriverTest, ATapIsRefusedWhileThePointerIsDown) {
+    arriveHome();
+    ask("press 5 640");
+    EXPECT_EQ(ask("tap btnMenu")["ok"], false);
+    ask("release");
+    EXPECT_EQ(ask("tap btnMenu")["ok"], true);
+}
+
 TEST_F(DriverTest, AShotIsAPngOrAnErrorAnswer) {
     options.size = {90, 160};
     arriveHome();

@@ -80,6 +80,11 @@ std::string labelOf(Button& button) {
     return "";
 }
 
+/// A second press is dropped, so the gesture would happen wherever the first one did.
+void requireReleased(Driver& driver) {
+    if (driver.engine().input().held()) throw DriverError("the pointer is still down");
+}
+
 void state(Driver& driver, Arguments& /*arguments*/, Json& answer) {
     answer["running"] = driver.running();
     answer["scene"] = orNull(driver.scene());
@@ -117,6 +122,7 @@ void set(Driver& driver, Arguments& arguments, Json& /*answer*/) {
 
 void tap(Driver& driver, Arguments& arguments, Json& /*answer*/) {
     const std::string id = arguments.word();
+    requireReleased(driver);
     driver.tap(id, arguments.index());
 }
 
@@ -162,7 +168,11 @@ struct Command {
 constexpr auto kCommands = std::to_array<Command>({
     {"wait", [](Driver& driver, Arguments& arguments, Json&) { driver.wait(arguments.number(0, kLongestWait)); }},
     {"tap", tap},
-    {"swipe", [](Driver& driver, Arguments& arguments, Json&) { driver.swipe(arguments.word()); }},
+    {"swipe",
+     [](Driver& driver, Arguments& arguments, Json&) {
+         requireReleased(driver);
+         driver.swipe(arguments.word());
+     }},
     {"press", [](Driver& driver, Arguments& arguments, Json&) { driver.press(arguments.point()); }},
     {"move", [](Driver& driver, Arguments& arguments, Json&) { driver.move(arguments.point()); }},
     {"release", [](Driver& driver, Arguments&, Json&) { driver.release(); }},

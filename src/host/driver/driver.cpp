@@ -45,7 +45,14 @@ Driver::Driver(const DriverOptions& options)
       device_(files_.data.deviceId()),
       game_(options.game, files_, {device_, audio_, fonts_, clock_, log_, options.hostedAnalytics}) {
     engine().stage().setWindowSize(size_);
-    engine().screenshotRequested.connect(context(), [this](const std::filesystem::path& file) { shot(file); });
+    engine().screenshotRequested.connect(context(), [this](const std::filesystem::path& file) {
+        // The game asks in the middle of a frame, which has to run on whatever becomes of the picture.
+        try {
+            shot(file);
+        } catch (const std::runtime_error& error) {
+            log_.error("{}", error.what());
+        }
+    });
 }
 
 Driver::~Driver() = default;
