@@ -52,22 +52,54 @@ TEST_F(DailyPuzzleTest, PlayFromARegularPuzzleBuildsTodaysInPlaceAndCannotBeCall
     EXPECT_EQ(prefs().unlocked(), (Position{1, 0, 0}));
 }
 
-TEST_F(DailyPuzzleTest, ANewDayReplacesYesterdaysBoardAlsoBehindADialog) {
-    firstVisit();
+/// A new player has seen neither the privacy notice nor the guides, and the first regular puzzle teaches.
+struct NewDayInDailyPuzzle : DailyPuzzleTest, testing::WithParamInterface<bool> {
+    [[nodiscard]] bool isNewPlayer() const { return GetParam(); }
+
+    /// The board, its header and the flag that says which record its cells go to, all of today's puzzle.
+    void expectTodaysPuzzle() {
+        std::vector<std::string> today = CUtils::Get_Puzzle_Word(ctx())->answers();
+        const std::optional<Driver::Puzzle> shown = game().puzzle();
+        ASSERT_TRUE(shown);
+        std::vector<std::string> answers = shown->answers;
+        std::ranges::sort(today);
+        std::ranges::sort(answers);
+        EXPECT_EQ(answers, today);
+        EXPECT_TRUE(ctx().consts.IS_Daily_PuzzlePress);
+        EXPECT_TRUE(sees("Today's Puzzle"));
+        EXPECT_FALSE(sees("Swipe to spell")) << "the daily puzzle has no guide";
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(, NewDayInDailyPuzzle, testing::Bool(),
+                         [](const auto& info) { return info.param ? "NewPlayer" : "ReturningPlayer"; });
+
+TEST_P(NewDayInDailyPuzzle, ReplacesYesterdaysBoardWithTodaysAlsoBehindADialog) {
+    if (isNewPlayer()) {
+        arriveHome();
+        tap("btnSubmit");
+        waitForDialog("");
+    } else {
+        firstVisit();
+    }
     revealCells(2);
     tap("btnDailyPuzzle");
     tap("btnPlay");
     waitForScene(CommonConst::MAIN_SCENE);
     waitForPuzzle();
+    expectTodaysPuzzle();
     open(DialogType::RateUs);
 
     stayAwayFor(24h);
     game().wait(1);
     waitForPuzzle();
+    EXPECT_EQ(game().dialog(), "");
+    EXPECT_EQ(prefs().DailyPuzzleIndex(), 1);
+    expectTodaysPuzzle();
     EXPECT_EQ(ctx().consts.GameSession, 2);
+    EXPECT_EQ(prefs().unlocked(), (isNewPlayer() ? Position{} : Position{1, 0, 0}));
     quit();
     arriveHome();
-    EXPECT_EQ(prefs().DailyPuzzleIndex(), 1);
     EXPECT_EQ(CUtils::GetTodaysPuzzleProgress(ctx()), 0);
 }
 

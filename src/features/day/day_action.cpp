@@ -32,6 +32,7 @@ void DayAction::StartDay() {
     listen(instance<TodaysWord_Deserialize>().parseComplete, &DayAction::GetTodaysDictionaryWord);
     listen(instance<Puzzle_Deserialize>().parseComplete, &DayAction::GetPuzzleWord);
     listen(events.ReloadGame, &DayAction::CheckBonusTimer);
+    listen(engine().stage().sceneLoading, &DayAction::reopenDailyPuzzle);
     words_.catchUp();
     puzzles_.catchUp();
     CheckForDay();
@@ -74,7 +75,15 @@ void DayAction::CheckBonusTimer() {
     }
     // Also behind a dialog: yesterday's board must not go on writing into the record of today's puzzle.
     if (isCurrentScene(ctx, CommonConst::GAMEPLAY_SCENE_NO) && consts.IS_Daily_PuzzlePress) {
+        reopensDailyPuzzle_ = true;
         CUtils::LoadScene(ctx, CommonConst::GAMEPLAY_SCENE_NO, true);
+    }
+}
+
+// Leaving the old board clears the daily flag, and the new scene builds whatever the flag says.
+void DayAction::reopenDailyPuzzle(const Scene& scene) {
+    if (std::exchange(reopensDailyPuzzle_, false) && scene.buildIndex == CommonConst::GAMEPLAY_SCENE_NO) {
+        consts.IS_Daily_PuzzlePress = true;
     }
 }
 

@@ -43,6 +43,7 @@ private:
     };
 
     void onFocus(bool focused) override;
+    void reopenDailyPuzzle(const Scene& scene);
     void forgetYesterdaysPuzzle();
     void refreshStickers();
 
@@ -50,6 +51,8 @@ private:
     DailyList puzzles_{prefs.DailyPuzzleIndex, prefs.unlockedDailyPuzzleWord, prefs.totalWords_Puzzle};
     bool isNewDay_ = false;
     bool isInit_ = false;
+    /// Today's daily puzzle takes the place of yesterday's in the gameplay scene that is being loaded.
+    bool reopensDailyPuzzle_ = false;
 };
 
 }  // namespace quorbly
