@@ -1,6 +1,7 @@
 #include "framework/dialogs/dialog_controller.h"
 #include "framework/dialogs/pop_up_rules.h"
 #include "monetization/offers/daily_offer.h"
+#include "monetization/offers/gift_dialog.h"
 #include "monetization/offers/gifts.h"
 #include "state/prefs/flags.h"
 #include "store/shopper.h"
@@ -55,20 +56,35 @@ TEST_F(GiftTest, SpinsAreAddedAndACatalogueGiftStartsADayLongOffer) {
 
 TEST_F(GiftTest, AGiftThatNamesNothingGrantsNothingAndLeavesNoDialog) {
     const int spins = prefs().TotalSpinFreeTurn();
-    for (const auto& [label, value] :
-         {std::pair{"Extra_Coins", "-50"}, {"Extra_Coins", "lots"}, {"Free_Spins", "0"}, {"IAP", "16"}, {"IAP", "x"}}) {
+    for (const auto& [label, value] : {std::pair{"Extra_Coins", "-50"},
+                                       {"Extra_Coins", "lots"},
+                                       {"Free_Spins", "-2"},
+                                       {"IAP", "16"},
+                                       {"IAP", "x"}}) {
         sendSpecialGift(fmt::format("{}|Hello|{}", label, value));
         EXPECT_EQ(game().dialog(), "") << label << value;
         giveDailyGift(fmt::format("1|{}|{}", label, value));
         EXPECT_EQ(game().dialog(), "") << label << value;
     }
-    sendSpecialGift("Bonus|Hello|50");
-    tap("btnClose");
+    sendSpecialGift("Free_Spins|Hello|0");
+    EXPECT_TRUE(sees("0 Free Spins"));
+    tap("btnClaim");
     game().wait(2);
     EXPECT_EQ(game().dialog(), "");
     EXPECT_EQ(game().coins(), kCoins);
     EXPECT_EQ(prefs().TotalSpinFreeTurn(), spins);
     EXPECT_FALSE(prefs().isOfferActive());
+}
+
+TEST_F(GiftTest, AGiftOfAnUnknownKindPaysTheDefaultCoins) {
+    sendSpecialGift("Bonus|Hello|70");
+    EXPECT_EQ(game().dialog(), "Gift");
+    EXPECT_THAT(game().texts(), testing::IsSupersetOf({"Gift", "Hello", "50 Coins"}));
+    EXPECT_FALSE(game().canTap("btnClose"));
+    tap("btnClaim");
+    game().wait(2);
+    EXPECT_EQ(game().dialog(), "");
+    EXPECT_EQ(game().coins(), kCoins + GiftDialog::defaultCoins);
 }
 
 TEST_F(GiftTest, TheRatingIsAskedForOnlyAtTheStartOfANewCategory) {

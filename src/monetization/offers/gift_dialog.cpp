@@ -37,20 +37,16 @@ void GiftDialog::onDisable() {
 void GiftDialog::LoadOffer(std::string_view Lable, int Value, std::string_view titleText, std::string_view msg,
                            GiftType type) {
     instance<Sound>().Play(consts.IS_Daily_PuzzlePress ? Sound::Others::WordUp : Sound::Others::DialogPopup, 1);
-    label_ = Lable;
-    value_ = Value;
     bind<Text>("giftMsg").setText(messageFor(type, titleText, msg));
-    txtTitle_.setText(label_ == IAP_TAG ? "Offer" : "Gift");
+    txtTitle_.setText(Lable == IAP_TAG ? "Offer" : "Gift");
     if (type == GiftType::AppUpdate) prefs._UpdateCount.add(1);
 
-    if (type == GiftType::AppUpdateRequest) {
-        askForUpdate();
-    } else if (label_ != IAP_TAG && label_ != EXTRACOINS_TAG && label_ != SPIN_TAG) {
-        bind("btnClaim").setActive(false);
-        allowClosing();
-    } else if (!showGift()) {
-        Close();
-    }
+    if (type == GiftType::AppUpdateRequest) return askForUpdate();
+    // A kind that this version does not know keeps the claim of the default coins.
+    if (Lable != IAP_TAG && Lable != EXTRACOINS_TAG && Lable != SPIN_TAG) return;
+    label_ = Lable;
+    value_ = Value;
+    if (!showGift()) Close();
 }
 
 bool GiftDialog::showGift() {
@@ -69,7 +65,8 @@ bool GiftDialog::showGift() {
     } else {
         showPicture(COINS_, kPictureSize, fmt::format("{} Coins", value_), kAmountFontSize);
     }
-    return value_ > 0;
+    // A negative amount would take coins or spins away.
+    return value_ >= 0;
 }
 
 void GiftDialog::showPicture(const Sprite& sprite, float size, const std::string& caption, float fontSize) {

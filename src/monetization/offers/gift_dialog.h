@@ -15,11 +15,11 @@ public:
 
     enum class GiftType { Spin, Coins, IAP, Login, CommonGift, Daily_Puzzle, AppUpdate, AppUpdateRequest };
 
-    /// What a dialog that is never loaded pays.
+    /// What a dialog pays that is never loaded, or loaded with a tag that it does not know.
     static constexpr int defaultCoins = 50;
 
-    /// `Lable` is a gift tag of `CommonConst`, and `Value` the coins, the spins or the catalogue index. A value that
-    /// names nothing closes the dialog.
+    /// `Lable` is a gift tag of `CommonConst`, and `Value` the coins, the spins or the catalogue index. A negative
+    /// amount, or an index that names nothing, closes the dialog.
     void LoadOffer(std::string_view Lable, int Value, std::string_view titleText, std::string_view msg, GiftType type);
 
 private:
