@@ -209,6 +209,19 @@ TEST_F(SurpriseTest, ItNeedsTenWinsAndAVideoAndPaysOnlyForAWatchedOne) {
     EXPECT_FALSE(SurpriseReward::CanShow(ctx()));
 }
 
+TEST_F(SurpriseTest, WithNoVideoLeftTheWatchButtonSaysThatThereIsNoConnection) {
+    offerSurprise(6);
+    game().setOnline(false);
+    tap("WatchAd");
+    tap("sheetClose");
+    // Until the toast that the closed video brings has gone.
+    game().wait(3);
+    tap("WatchAd");
+    waitUntil([&] { return sees(RemoteVar::InternetMSG); }, 1);
+    EXPECT_EQ(game().sheet(), "");
+    EXPECT_EQ(game().dialog(), "SurpriseReward");
+}
+
 TEST_F(SurpriseTest, AVideoThatOutlastsTheDialogStillPays) {
     offerSurprise(0);
     tap("WatchAd");

@@ -16,7 +16,7 @@ constexpr float kDeclineDelay = 1;
 constexpr float kDeclineFadeSeconds = 1;
 constexpr float kUnwrapSeconds = 1;
 constexpr float kRewardSeconds = 2;
-constexpr float kNotReadySeconds = 1.5F;
+constexpr float kNoVideoSeconds = 1;
 
 bool SurpriseReward::CanShow(Context& ctx) {
     return ctx.consts.CurrentGameCounter >= ctx.consts.SurpriseRewardGameCounter && isRewardedVideoReady(ctx);
@@ -54,12 +54,14 @@ Routine SurpriseReward::DelayLoad() {
 // The video may outlast the dialog, so the game and not the dialog owns its completion.
 void SurpriseReward::WatchAd() {
     report("click");
-    if (!isRewardedVideoReady(ctx)) return showToast(ctx, "Ad Is Not Ready!", kNotReadySeconds);
-    find<AdManager>()->ShowRewardedVideo(
-        {ctx, [&ctx = ctx, dialog = Ref{this}] {
-             const Prize prize = drawSurprise(ctx.random, ctx.prefs.TotalSpinFreeTurn());
-             dialog && dialog->IsShowing() ? dialog->accept(prize) : PromisedPrize::payPrize(ctx, prize);
-         }});
+    // The manager comes with the first visit to Home; without it there is no video to be had.
+    auto* ads = find<AdManager>();
+    if (!ads) return showToast(ctx, RemoteVar::InternetMSG, kNoVideoSeconds);
+    ads->ShowRewardedVideo({ctx, [&ctx = ctx, dialog = Ref{this}] {
+                                const Prize prize = drawSurprise(ctx.random, ctx.prefs.TotalSpinFreeTurn());
+                                dialog && dialog->IsShowing() ? dialog->accept(prize)
+                                                              : PromisedPrize::payPrize(ctx, prize);
+                            }});
 }
 
 void SurpriseReward::accept(Prize prize) {
