@@ -40,6 +40,8 @@ TEST_F(DailyBonusTest, TheCountdownEndsAtMidnight) {
     EXPECT_TRUE(seesClock("00:00:0"));
     game().wait(7);
     EXPECT_FALSE(seesClock("00:"));
+    EXPECT_FALSE(sees("Next bonus in"));
+    EXPECT_TRUE(game().canTap("btnCancel"));
     EXPECT_FALSE(prefs().isDailyRewardTimerStart());
 }
 

@@ -22,6 +22,7 @@ void DailyBonus::onCreate() {
     for (int box = 0; box < std::ssize(Gifts_); ++box) SetEvent(box);
     auto& timer = instance<DailyRewardTimer>();
     listen(timer.ticked, &DailyBonus::SetTime);
+    // At midnight the countdown has nothing left to show, and the new day is taken up later.
     listen(timer.ended, [this] {
         if (timerObj_.activeSelf()) showPanel(dayOver_);
     });
