@@ -97,7 +97,7 @@ void AdManager::CallBackAds(int scene) {
 
 void AdManager::ShowRewardedVideo(Callback<> onComplete, Callback<> onInComplete) {
     if (!IsAdReady<IRewardTag>()) {
-        RequestAd<IRewardTag>();
+        requestRewardAds();
         showToast(ctx, RemoteVar::InternetMSG, kOfflineToastSeconds);
         return;
     }

@@ -24,6 +24,8 @@ public:
     /// Never over a dialog or the promotion.
     void ShowBannerAds();
     void HideBannerAds() { HideAd<IBannerTag>(); }
+    /// Asks the rewarded-video adapters that have nothing loaded to load.
+    void requestRewardAds() { RequestAd<IRewardTag>(); }
 
     // These pass over the adapters that carry the tag T, in order.
 

@@ -33,7 +33,7 @@ void ShopDialog::Show() {
 }
 
 void ShopDialog::InitStore() {
-    if (auto* ads = find<AdManager>(); ads && !ads->IsAdReady<IRewardTag>()) ads->RequestAd<IRewardTag>();
+    if (auto* ads = find<AdManager>(); ads && !ads->IsAdReady<IRewardTag>()) ads->requestRewardAds();
     Node& list = bind("IAPItemContaine");
     list.destroyChildren();
     IAPProductList_.clear();
@@ -41,7 +41,8 @@ void ShopDialog::InitStore() {
         const CoinIAP* entry = instance<Purchaser>().entry(index);
         if (!entry) break;
         ShopRow* row = IAPProductList_.emplace_back(&list.instantiate("Store/ShopRow").as<ShopRow>());
-        row->fill(index, *entry, colors_.at(index));
+        row->fill(*entry, colors_.at(index));
+        listen(row->buyButton().clicked, [this, index] { OnBuyProduct(index); });
         if (!entry->ImageName.empty()) PriceUpdate(index);
     }
     showLoading(false);
@@ -62,6 +63,10 @@ void ShopDialog::SetNoAdsButton() {
     for (ShopRow* row : IAPProductList_) row->hideNoAdsBadge();
     if (Const::Special_Noads_IAP < std::ssize(IAPProductList_))
         IAPProductList_[Const::Special_Noads_IAP]->markPurchased();
+}
+
+void ShopDialog::OnBuyProduct(int index) {
+    instance<Purchaser>().BuyProduct(index);
 }
 
 void ShopDialog::LoadItemPrice() {

@@ -19,6 +19,8 @@ private:
     void InitStore();
     void PriceUpdate(int index);
     void SetNoAdsButton();
+    /// A row's buy button: the catalogue's item at that index.
+    void OnBuyProduct(int index);
     void showLoading(bool loading);
     void btnClose();
 

@@ -10,7 +10,7 @@ namespace quorbly {
 constexpr std::string_view kNoAds = "NoAds";
 constexpr float kTagPulse = 1.2F;
 
-void ShopRow::fill(int index, const CoinIAP& entry, Color background) {
+void ShopRow::fill(const CoinIAP& entry, Color background) {
     const bool sellsNoAds = entry.ImageName == kNoAds;
     ColorBG_.setColor(sellsNoAds ? kWhite : background);
     bind("Line").setActive(!sellsNoAds);
@@ -20,7 +20,6 @@ void ShopRow::fill(int index, const CoinIAP& entry, Color background) {
     for (const std::string& tag : split(entry.Tag, ",")) showTag(tag);
     bind<Text>("txtCoin").setText(entry.Name);
     bind<Text>("txtOffer").setText(entry.Offer);
-    listen(btnBuy_.clicked, [this, index] { instance<Purchaser>().BuyProduct(index); });
 }
 
 void ShopRow::showTag(std::string_view tag) {

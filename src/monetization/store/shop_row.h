@@ -11,8 +11,9 @@ class ShopRow final : public GameComponent {
 public:
     using GameComponent::GameComponent;
 
-    /// Shows and sells the catalogue's entry at that index. Its prices are left to `showPrices`.
-    void fill(int index, const CoinIAP& entry, Color background);
+    /// Shows the catalogue's entry. Its prices are left to `showPrices`, and its sale to the shop.
+    void fill(const CoinIAP& entry, Color background);
+    [[nodiscard]] Button& buyButton() { return btnBuy_; }
     void showPrices(const CoinIAP& entry);
     void hideNoAdsBadge() { InnerTag_.setActive(false); }
     void markPurchased();
