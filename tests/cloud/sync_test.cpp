@@ -37,6 +37,21 @@ TEST_F(SyncTest, AWinSavesOnlyOnTheFrontierAndTheTenthAchievesAReferral) {
     EXPECT_EQ(stored(path + "/3|israh"), true);
 }
 
+TEST_F(SyncTest, ABalanceChangeCountsAsAWinOnlyForTheRewardsOfSigningInAndOfNewLevelsAndCategories) {
+    arriveHome();
+    prefs().Referedby.set("a friend");
+    prefs().WordNumber.set(10);
+    for (const auto& [reward, counts] : {std::pair{"Welcome", false},
+                                         {Const::FB2xLoginHeader, true},
+                                         {Const::CategoryUpLabel, true},
+                                         {Const::LevelUpLable, true}}) {
+        prefs().IsReferalAchieved.set(false);
+        ctx().consts._2xheader = reward;
+        cloud().OnBallanceChanged();
+        EXPECT_EQ(prefs().IsReferalAchieved(), counts) << reward;
+    }
+}
+
 TEST_F(SyncTest, ARestoreReplacesTheProgressAndTheNextSaveDoesNotUndoIt) {
     const std::string path = arriveSignedIn();
     prefs().WordNumber.set(2);

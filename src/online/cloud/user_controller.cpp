@@ -152,6 +152,13 @@ void UserController::GameCounter() {
     if (user_.isFacebookLoggedIn() && prefs.IsLastLevel()) SaveProgressToRemote();
 }
 
+void UserController::OnBallanceChanged() {
+    const std::string& reward = consts._2xheader;
+    if (reward == Const::FB2xLoginHeader || reward == Const::CategoryUpLabel || reward == Const::LevelUpLable) {
+        GameCounter();
+    }
+}
+
 void UserController::FetchMultiplayerData() {
     if (db_) db_->FetchMultiplayerData();
 }

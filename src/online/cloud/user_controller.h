@@ -43,6 +43,9 @@ public:
     void RestoreComplete();
     /// Runs after every finished puzzle, once there has been a sync.
     void GameCounter();
+    /// A change of the balance that pays the sign-in, category or level reward counts as a finished puzzle.
+    /// No event of the game runs it.
+    void OnBallanceChanged();
 
     // Both do nothing before the first sync of a run.
     void FetchMultiplayerData();
