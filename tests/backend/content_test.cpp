@@ -10,10 +10,10 @@ using Content = BackendFixture;
 using RemoteValues = BackendFixture;
 using Dictionary = BackendFixture;
 
-TEST_F(Content, TheMainConfigurationListsEightShippedFiles) {
+TEST_F(Content, TheMainConfigurationListsEveryShippedFileButTheVersion) {
     TestDevice& device = newDevice();
     const Json addresses = Json::parse(send(device, {.url = device.hosted.contentUrl("main_config.json")}).body);
-    ASSERT_EQ(addresses.size(), 8u);
+    ASSERT_EQ(addresses.size(), 9u);
     EXPECT_EQ(addresses["WordHits"], device.hosted.contentUrl("pvp_data.json"));
     for (const std::string url : addresses) {
         const auto shipped = readFile(assetFolder() / "GameData" / url.substr(url.rfind('/') + 1));

@@ -42,6 +42,23 @@ TEST_F(WalletTest, OverlappingFlightsEachLandAfterASecondAndTheCounterFollows) {
     EXPECT_EQ(prefs()._2xTotalCoins(), 20);
 }
 
+TEST_F(WalletTest, APauseHoldsTheFlightsAndEachLandsAtItsOwnEnd) {
+    hasReached({0, 1, 0});
+    arriveHome();
+    payCoins(ctx(), 7);
+    game().wait(0.5);
+    game().setPaused(true);
+    payCoins(ctx(), 5);
+    EXPECT_EQ(game().coins(), 200);
+    game().setPaused(false);
+    game().wait(0.45);
+    EXPECT_EQ(game().coins(), 200);
+    game().wait(0.1);
+    EXPECT_EQ(game().coins(), 207);
+    game().wait(0.5);
+    EXPECT_EQ(game().coins(), 212);
+}
+
 TEST_F(WalletTest, CoinsInFlightArePaidOnceHoweverTheAppIsInterrupted) {
     const std::function<void()> interruptions[] = {
         [this] {

@@ -6,6 +6,7 @@
 #include "framework/scenes/screen_fader.h"
 #include "framework/widgets/list_view.h"
 #include "framework/widgets/snap_scroll_rect.h"
+#include "framework/widgets/text_setters.h"
 #include "platform/engine/widgets/image.h"
 #include "platform/services/hosted/hosted_services.h"
 #include "player/scenario.h"
@@ -40,10 +41,30 @@ TEST_F(WidgetsTest, LetterTonesRiseAndWrapAndMutingSilencesThem) {
         tones += game().audio().effects.back().name;
     }
     EXPECT_EQ(tones, "1234567812");
+    sound.PlayButton(Sound::Button::Default, 0.4F);
+    EXPECT_EQ(game().audio().effects.back().name, "Click");
+    EXPECT_FLOAT_EQ(game().audio().effects.back().gain, 0.16F) << "the source's volume, scaled once more";
 
     sound.SetEnabled(false);
     sound.Play(Sound::Others::Boom, 1);
     EXPECT_THAT(game().audio().effects, testing::IsEmpty());
+}
+
+TEST_F(WidgetsTest, OnlyTheCounterSafeSetterWaitsForAPendingCount) {
+    Node& root = game().engine().stage().sceneRoot().addChild();
+    Text& label = root.addChild<Text>();
+    bool& pending = ctx().consts.doScrumble;
+
+    pending = true;
+    CExtension::Set2DText(label, "2D");
+    EXPECT_EQ(label.text(), "2D");
+    CExtension::SetText(ctx(), root, "not a text");
+    EXPECT_TRUE(pending);
+    CExtension::SetText(ctx(), static_cast<Node&>(label), "skipped");
+    EXPECT_EQ(label.text(), "2D");
+    EXPECT_FALSE(pending);
+    CExtension::SetText(ctx(), static_cast<Node&>(label), "written");
+    EXPECT_EQ(label.text(), "written");
 }
 
 TEST_F(WidgetsTest, TheFaderCoversTheScreenBeforeTheSceneLoadsAndThenGoes) {

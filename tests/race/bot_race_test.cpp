@@ -32,6 +32,7 @@ TEST_F(BotRace, WithNoServerSetTheBotStepsInAndCanBeBeatenAndRacedAgain) {
 
     tap("btnPlayAgain");
     closeTheAdOnHome();
+    tap("MultiplayerBtn");
     EXPECT_TRUE(sees("Play Again!"));
     EXPECT_EQ(prefs().CurrentSavedTheme(), "_DESERT");
     tap("btnPlay");

@@ -1,3 +1,4 @@
+#include "framework/scenes/screen_fader.h"
 #include "player/scenario.h"
 #include "shell/dialogs/teasers.h"
 
@@ -62,6 +63,18 @@ TEST_F(HomeTest, APlayerWhoFinishedEverythingCanPlayUseTheMenuAndLeave) {
     tap("guestButton");
     waitForScene("SelectWorld");
     EXPECT_EQ(prefs().active(), Position{});
+}
+
+TEST_F(HomeTest, AfterPlayAgainHomeWaitsForTheRaceButton) {
+    hasReached({1, 0, 2});
+    arriveHome();
+    ctx().consts.MULTIPLAYER_CLICK = true;
+    CUtils::LoadScene(ctx(), CommonConst::HOME_SCENE_NO, false);
+    game().wait(3);
+    EXPECT_EQ(game().dialog(), "");
+    tap("MultiplayerBtn");
+    EXPECT_EQ(game().dialog(), "MultiPlayerDialog");
+    EXPECT_TRUE(sees("Play Again!"));
 }
 
 TEST(TeasersTest, EachKindTellsItsShareOfTheWay) {

@@ -4,10 +4,15 @@
 namespace quorbly {
 namespace {
 
-using RateUsTest = Scenario;
+struct RateUsTest : Scenario {
+    RateUsTest() {
+        hasReached({0, 1, 0});
+        arriveHome();
+        game().wait(3);
+    }
+};
 
 TEST_F(RateUsTest, TwoQuickTapsOpenTheStoreOnceAndTheRatingSurvivesARestart) {
-    arriveHome();
     game().open(DialogType::RateUs);
     tap("btnRate");
     tap("btnRate");
@@ -16,6 +21,25 @@ TEST_F(RateUsTest, TwoQuickTapsOpenTheStoreOnceAndTheRatingSurvivesARestart) {
 
     restart();
     EXPECT_TRUE(CUtils::IsGameRated(ctx()));
+}
+
+TEST_F(RateUsTest, EveryWayOfClosingItKeepsItQuietInLaterRuns) {
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"Not now", [this] { tap("btnClose"); }},
+        {"the cross", [this] { tap("btnCross"); }},
+        {"the overlay", [this] { tap("overlay"); }},
+        {"the back key", [this] { game().back(); }},
+    };
+    for (const auto& [way, close] : ways) {
+        SCOPED_TRACE(way);
+        prefs().IsTempRateUsHide.set(false);
+        game().open(DialogType::RateUs);
+        close();
+        waitForDialog("");
+        restart();
+        EXPECT_TRUE(prefs().IsTempRateUsHide());
+        EXPECT_FALSE(CUtils::IsGameRated(ctx()));
+    }
 }
 
 }  // namespace

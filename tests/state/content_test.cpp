@@ -25,9 +25,9 @@ using testing::IsEmpty;
 constexpr int kFramesToHandOver = 8;
 constexpr const char* kOnePuzzle =
     R"({"cat": [{"levels": [{"words": [{"wn": 1, "w": " \"WEN\"", "s": "NEW|WE|"}]}]}]})";
-constexpr const char* kSetFiles[] = {"version_config", "game_skeleton", "mission_data",
-                                     "game_config",    "game_data",     "daily_puzzle_data",
-                                     "iap_config",     "pvp_data",      "daily_dictionary_data"};
+constexpr const char* kSetFiles[] = {
+    "version_config",    "game_skeleton", "mission_data", "game_config",           "game_data",
+    "daily_puzzle_data", "iap_config",    "pvp_data",     "daily_dictionary_data", "first_names"};
 
 void put(const fs::path& folder, std::string_view name, std::string_view text) {
     ASSERT_TRUE(writeFile(folder / JsonUtils::fileName(name), text));
@@ -233,12 +233,61 @@ TEST_F(ContentUpdate, ASetThatCannotBeMovedWholeIsNeverPlayed) {
 TEST_F(ContentUpdate, ASavedSetCountsOnlyWhenCompleteAndNewer) {
     putNewerSet(saved);
     EXPECT_TRUE(GameRun(*this).ctx.content.hasUpdatedBefore());
-    fs::remove(saved / "pvp_data.json");
-    EXPECT_FALSE(GameRun(*this).ctx.content.hasUpdatedBefore());
-    put(saved, "pvp_data", kOnePuzzle);
+    for (const char* name : kSetFiles) {
+        SCOPED_TRACE(name);
+        const fs::path file = saved / JsonUtils::fileName(name);
+        fs::rename(file, staging.parent_path() / "aside");
+        EXPECT_FALSE(GameRun(*this).ctx.content.hasUpdatedBefore());
+        fs::rename(staging.parent_path() / "aside", file);
+    }
     for (const std::string& version : {readFile(assetFolder() / "GameData/version_config.json").value(), {"junk"}}) {
         put(saved, "version_config", version);
         EXPECT_FALSE(GameRun(*this).ctx.content.hasUpdatedBefore());
+    }
+}
+
+/// The embedded backend, with one file left out of the list of the main configuration.
+class LeavesOneOut final : public Http, public Tracked {
+public:
+    LeavesOneOut(backend::Backend& backend, std::string fileName) : inner_(backend), fileName_(std::move(fileName)) {}
+
+    void send(HttpRequest request, Callback<HttpResponse> onAnswer) override {
+        if (!request.url.ends_with("/main_config.json")) return inner_.send(std::move(request), std::move(onAnswer));
+        inner_.send(std::move(request), {*this, [this, onAnswer](HttpResponse answer) {
+                                             nlohmann::json list = nlohmann::json::parse(answer.body);
+                                             for (const auto& [field, address] : list.items()) {
+                                                 if (address.get<std::string>().ends_with('/' + fileName_)) {
+                                                     list.erase(field);
+                                                     break;
+                                                 }
+                                             }
+                                             answer.body = list.dump();
+                                             onAnswer(std::move(answer));
+                                         }});
+    }
+    void pump() override { inner_.pump(); }
+
+private:
+    InProcessHttp inner_;
+    std::string fileName_;
+};
+
+TEST_F(ContentUpdate, ASetIsTakenOnlyWhenItsListNamesEveryFile) {
+    for (const char* name : std::span{kSetFiles}.subspan(1)) {
+        SCOPED_TRACE(name);
+        const std::string file = JsonUtils::fileName(name);
+        // What an earlier download left, which must not pass for a part of this one.
+        fs::create_directories(saved);
+        fs::copy_file(assetFolder() / "GameData" / file, saved / file);
+        {
+            GameRun run(*this, std::make_unique<LeavesOneOut>(backend, file), kEmbeddedAddress);
+            startUp(run);
+            run.wait(1);
+        }
+        EXPECT_FALSE(GameRun(*this).ctx.content.hasUpdatedBefore());
+        EXPECT_FALSE(fs::exists(saved / "version_config.json"));
+        EXPECT_FALSE(holdsFiles(staging));
+        fs::remove_all(saved);
     }
 }
 

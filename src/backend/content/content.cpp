@@ -22,6 +22,7 @@ constexpr std::pair<const char*, const char*> kContentSet[] = {
     {"IAPCatalogUrl", "iap_config"},
     {"WordHits", "pvp_data"},
     {"WordOfDayJson", "daily_dictionary_data"},
+    {"BotNamesUrl", "first_names"},
 };
 
 std::optional<std::string> contentsOf(const std::filesystem::path& file) {

@@ -26,6 +26,7 @@ Action atFullSize(Node& node, Action action) {
     };
 }
 
+// The dimming follows the clock, not the count of updates, so that a slow frame rate dims as much as a fast one.
 Tween& slideMenu(Node& menu, Vec2 to, Graphic& background, float dimming) {
     tween::kill(menu);
     return tween::sequence(menu)

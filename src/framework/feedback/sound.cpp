@@ -17,6 +17,9 @@ constexpr auto kClipNames = std::to_array<std::string_view>({
 });
 static_assert(kClipNames.size() == static_cast<std::size_t>(Sound::Others::Clock) + 1);
 
+constexpr auto kButtonClipNames = std::to_array<std::string_view>({"Click"});
+static_assert(kButtonClipNames.size() == static_cast<std::size_t>(Sound::Button::Default) + 1);
+
 }  // namespace
 
 std::optional<Sound::Others> Sound::fromName(std::string_view name) {
@@ -28,9 +31,9 @@ void Sound::SetEnabled(bool enabled) {
     if (!enabled) Stop();
 }
 
-void Sound::PlayButton(float volume) {
+void Sound::PlayButton(Button type, float volume) {
     volume_ = volume;
-    playClip("Click", volume);
+    playClip(kButtonClipNames[static_cast<std::size_t>(type)], volume);
 }
 
 void Sound::Play(Others type, float volume) {

@@ -45,14 +45,18 @@ public:
     };
     static std::optional<Others> fromName(std::string_view name);
 
+    /// The clicks of buttons.
+    enum class Button {
+        Default,
+    };
+
     static constexpr float BUTTON_VOL = 0.25F;
 
     [[nodiscard]] bool IsEnabled() const { return prefs.IsSoundOn(); }
     [[nodiscard]] bool IsMuted() const { return !IsEnabled(); }
     void SetEnabled(bool enabled);
 
-    /// The default click.
-    void PlayButton(float volume = BUTTON_VOL);
+    void PlayButton(Button type = Button::Default, float volume = BUTTON_VOL);
     void Play(Others type, float volume);
     /// The next letter tone.
     void Play();

@@ -5,6 +5,7 @@
 
 #include "platform/engine/core/color.h"
 #include "platform/engine/scene/node.h"
+#include "platform/engine/widgets/graphic.h"
 
 namespace quorbly {
 
@@ -15,6 +16,9 @@ inline void SetX(Node& node, float x) {
 }
 inline void SetY(Node& node, float y) {
     node.setWorldPosition({node.worldPosition().x, y});
+}
+inline void SetPosition2D(Node& node, Vec2 point) {
+    node.setWorldPosition(point);
 }
 inline void SetLocalX(Node& node, float x) {
     node.setPosition({x, node.position().y});
@@ -28,11 +32,18 @@ inline void MoveLocalX(Node& node, float by) {
 inline void MoveLocalY(Node& node, float by) {
     SetLocalY(node, node.position().y + by);
 }
+inline void MoveLocalXYZ(Node& node, Vec2 by) {
+    node.setPosition(node.position() + by);
+}
 inline void SetLocalScaleX(Node& node, float x) {
     node.setScale({x, node.scale().y});
 }
 inline void SetLocalScaleY(Node& node, float y) {
     node.setScale({node.scale().x, y});
+}
+
+inline void SetColorAlpha(Graphic& graphic, float alpha) {
+    graphic.setColorAlpha(alpha);
 }
 
 /// Turns the node's top towards a point of the canvas, and then `angle` degrees anticlockwise.

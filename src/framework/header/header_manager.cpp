@@ -102,7 +102,8 @@ void HeaderManager::CreateFlyingCoin(int coinAmt, bool is2x, float delay) {
     const int flight = flightsStarted_++;
     coinsByFlight_[flight] = coinAmt;
     storeCoinsInFlight();
-    if (engine().paused() || engine().quitting()) land(flight);
+    // No flight ends after the last frame.
+    if (engine().quitting()) land(flight);
     if (delay <= 0) return fly(flight, coinAmt);
     // Not one of the header's own routines, which end with every scene load.
     coinAnimator_.after(delay, [this, flight, coinAmt] { fly(flight, coinAmt); });
@@ -125,10 +126,6 @@ void HeaderManager::land(int flight) {
 
 void HeaderManager::landAll() {
     while (!coinsByFlight_.empty()) land(coinsByFlight_.begin()->first);
-}
-
-void HeaderManager::onPause(bool paused) {
-    if (paused) landAll();
 }
 
 void HeaderManager::storeCoinsInFlight() {

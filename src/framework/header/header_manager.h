@@ -21,8 +21,8 @@ public:
     void HideHeaderBar() { container_.setActive(false); }
     void ShowHeaderbar() { container_.setActive(true); }
 
-    /// The coins are credited when they land, a second later. They are credited once whatever happens meanwhile: at
-    /// once when the app pauses or quits, and at the next start when it is killed.
+    /// The coins are credited when they land, a second later. They are credited once whatever happens meanwhile: a
+    /// pause holds the flight, a quit credits them at once, and after a kill the next start does.
     void CreateFlyingCoin(int coinAmt, bool is2x, float delay = 0);
     /// Only the picture flies: the caller adds the spins.
     void AddSpin();
@@ -38,7 +38,6 @@ public:
 private:
     void onCreate() override;
     void onStart() override;
-    void onPause(bool paused) override;
     void onQuit() override { landAll(); }
 
     void OnLevelFinishedLoading(const Scene& scene);

@@ -25,9 +25,9 @@ void ButtonPlay::OnButtonClick() {
 
 void SceneDelegates::onCreate() {
     listen(engine().stage().sceneLoaded, [this](const Scene& scene) {
-        if (scene.name == CommonConst::START_SCENE) startScene();
-        if (scene.name == CommonConst::HOME_SCENE) homeScene();
-        if (scene.name == CommonConst::MAIN_SCENE) gameScene();
+        if (scene.name == CommonConst::START_SCENE) OnSceneLoaded(startScene);
+        if (scene.name == CommonConst::HOME_SCENE) OnSceneLoaded(homeScene);
+        if (scene.name == CommonConst::MAIN_SCENE) OnSceneLoaded(gameScene);
     });
 }
 

@@ -41,6 +41,7 @@ private:
     bool useScreenFader_ = attribute("useScreenFader", true);
 };
 
+/// Raises an event after each load of the loader, Home or the gameplay scene.
 class SceneDelegates final : public GameComponent {
 public:
     using GameComponent::GameComponent;
@@ -48,6 +49,8 @@ public:
     Event<> startScene;
     Event<> homeScene;
     Event<> gameScene;
+
+    static void OnSceneLoaded(Event<>& event) { event(); }
 
 private:
     void onCreate() override;

@@ -9,6 +9,11 @@ class RateUs final : public Dialog {
 public:
     using Dialog::Dialog;
 
+    /// Every way of closing it means "not now".
+    void CloseByOverlay() override {
+        if (isClosable()) btnClose();
+    }
+
 private:
     void onCreate() override;
     void btnRate();

@@ -38,7 +38,7 @@ bool showReadyInterstitial(Context& ctx, Callback<> onClosed) {
 void FirstSceneController::onCreate() {
     onClick("guestButton", &FirstSceneController::btnPlay);
     onClick("PlayButton", &FirstSceneController::Login);
-    onClick("MultiplayerBtn", &FirstSceneController::btnPlayMultiplayer);
+    onClick("MultiplayerBtn", &FirstSceneController::openMultiplayer);
     onClick("ShowDevMode", &FirstSceneController::ShowDevMode);
     listen(prefs.onStoreParse, &FirstSceneController::ReadyStore);
     listen(events.noAdsAction, [this] { btnNoads_.setActive(false); });
@@ -135,13 +135,17 @@ void FirstSceneController::Login() {
     }
 }
 
-void FirstSceneController::btnPlayMultiplayer() {
+bool FirstSceneController::btnPlayMultiplayer() {
     if (prefs.Unlocked_Category() < 1) {
         consts.noteType = NoteType::Category;
         showDialog(ctx, DialogType::Note, DialogShow::REPLACE_CURRENT);
-    } else if (requireInternet(ctx)) {
-        showMultiplayerDialog(ctx);
+        return false;
     }
+    return requireInternet(ctx);
+}
+
+void FirstSceneController::openMultiplayer() {
+    if (btnPlayMultiplayer()) showMultiplayerDialog(ctx);
 }
 
 void FirstSceneController::ShowDevMode() {

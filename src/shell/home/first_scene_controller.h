@@ -26,7 +26,11 @@ private:
 
     void btnPlay();
     void Login();
-    void btnPlayMultiplayer();
+    /// Tells why a race cannot start now, if it cannot: it answers whether it can. An arrival in the 1-vs-1 mode
+    /// runs it too, and then waits for the button, so that a race is never entered unasked.
+    bool btnPlayMultiplayer();
+    /// The 1-vs-1 button.
+    void openMultiplayer();
     void ShowDevMode();
 
     Node& guestButton_ = bind("guestButton");

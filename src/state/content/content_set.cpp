@@ -23,7 +23,8 @@ bool parses(std::string_view text) {
     return Parse(text).has_value();
 }
 
-// The bot names are not among them: they are only ever read from the built-in files.
+// Without a parser, a file only has to be JSON. The bot names are only ever read from the built-in files, but a set
+// without them is not whole.
 constexpr auto kSetFiles = std::to_array<SetFile>({
     {CommonConst::VERSION_JSON, parses<parseVersion>},
     {CommonConst::CONFIG_JSON, parses<parseGameConfig>},
@@ -34,6 +35,7 @@ constexpr auto kSetFiles = std::to_array<SetFile>({
     {CommonConst::MISSION_JSON, parses<parseMissions>},
     {CommonConst::Dictionary_JSON, parses<parseDictionary>},
     {CommonConst::IAP_JSON, parses<parseShop>},
+    {CommonConst::MULTIPLAYER_BOT_NAMES_JSON, nullptr},
 });
 
 std::filesystem::path savedFile(const Context& ctx, std::string_view name) {
@@ -89,7 +91,15 @@ void ContentSet::reportFallback(std::string_view name) const {
 bool isSoundContent(std::string_view fileName, std::string_view text) {
     const auto* known =
         std::ranges::find(kSetFiles, fileName, [](const SetFile& file) { return JsonUtils::fileName(file.name); });
-    return known == kSetFiles.end() ? nlohmann::json::accept(text) : known->parses(text);
+    return known == kSetFiles.end() || !known->parses ? nlohmann::json::accept(text) : known->parses(text);
+}
+
+std::optional<std::string> missingFromSet(std::span<const std::string> fileNames) {
+    for (const SetFile& file : kSetFiles) {
+        const std::string name = JsonUtils::fileName(file.name);
+        if (std::ranges::find(fileNames, name) == fileNames.end()) return name;
+    }
+    return std::nullopt;
 }
 
 std::optional<std::string> CUtils::ReadFileContent(const Context& ctx, std::string_view path) {

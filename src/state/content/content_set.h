@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -51,6 +52,8 @@ private:
 
 /// Whether the text is sound for a file of that name. A file that the game does not read only has to be JSON.
 bool isSoundContent(std::string_view fileName, std::string_view text);
+/// A file of a whole set that those file names leave out, if any.
+std::optional<std::string> missingFromSet(std::span<const std::string> fileNames);
 
 namespace CUtils {
 

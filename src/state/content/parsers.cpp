@@ -98,7 +98,7 @@ private:
            gain_spin_with_interval, gain_spin_with_videoads, appreciation_msg, notification_config, coin_offers_config,
            season_missions_config, privacy_policy)
     RECORD(MainGameConfig, GameSkeletonUrl, MissionUrl, GameConfigUrl, GameDataJson, DailyChallengeJson, IAPCatalogUrl,
-           WordHits, WordOfDayJson)
+           WordHits, WordOfDayJson, BotNamesUrl)
 
 #undef RECORD
 #undef READ_FIELD

@@ -25,8 +25,8 @@ std::vector<std::string> Words::extraWords() const {
 }
 
 std::vector<std::string> MainGameConfig::addresses() const {
-    std::vector<std::string> listed{GameSkeletonUrl,    MissionUrl,    GameConfigUrl, GameDataJson,
-                                    DailyChallengeJson, IAPCatalogUrl, WordHits,      WordOfDayJson};
+    std::vector<std::string> listed{GameSkeletonUrl, MissionUrl, GameConfigUrl, GameDataJson, DailyChallengeJson,
+                                    IAPCatalogUrl,   WordHits,   WordOfDayJson, BotNamesUrl};
     std::erase(listed, "");
     return listed;
 }

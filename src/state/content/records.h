@@ -119,6 +119,8 @@ struct MainGameConfig {
     std::string IAPCatalogUrl;
     std::string WordHits;
     std::string WordOfDayJson;
+    /// Eight addresses cannot name a whole set, which has the bot names too.
+    std::string BotNamesUrl;
 
     /// Those that are not empty, in this order.
     [[nodiscard]] std::vector<std::string> addresses() const;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/services/hosted/hosted_services.h"
+#include "state/content/content_set.h"
 #include "state/content/json_utils.h"
 #include "state/content/parsers.h"
 #include "state/context.h"
@@ -75,11 +76,20 @@ void ContentDownload::compareContentVersion(const std::string& versionText) {
 void ContentDownload::queueFiles(const std::string& mainConfigText) {
     if (mainConfigText.empty()) return fail("Main Json is null.FetchSubConfigs");
     const std::optional<MainGameConfig> config = parseMainConfig(mainConfigText);
-    const std::vector<std::string> addresses = config ? config->addresses() : std::vector<std::string>{};
-    // A list of no files would put the new version on whatever old files are there.
-    if (addresses.empty()) {
+    if (!config) {
         ctx_.log.debug("________ FetchSubConfigs Exception");
         return fail("Main Json is null.");
+    }
+    const std::vector<std::string> addresses = config->addresses();
+    std::vector<std::string> fileNames{JsonUtils::fileName(CommonConst::VERSION_JSON)};
+    for (const std::string& address : addresses) {
+        const std::optional<std::string> name = JsonUtils::fileNameOfUrl(address);
+        if (!name) return fail("An address has no plain file name");
+        fileNames.push_back(*name);
+    }
+    // A list that leaves a file out would put the new version on an old file of an earlier set.
+    if (const std::optional<std::string> missing = missingFromSet(fileNames)) {
+        return fail("The main configuration leaves out " + *missing);
     }
     queue_.assign(addresses.begin(), addresses.end());
     downloadNextFile();
