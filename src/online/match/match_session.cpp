@@ -34,7 +34,9 @@ std::string accountName(Context& ctx) {
 }
 
 MatchSession::MatchSession(const Placement& placement)
-    : GameComponent(placement), server_(ctx.services.hosted.gameServer()) {}
+    : GameComponent(placement), server_(ctx.services.hosted.gameServer()) {
+    server_.setRecoveryAllowance(kRecoveryAllowance);
+}
 
 void MatchSession::onCreate() {
     listen(events.matchStarted, &MatchSession::StartGameTimer);
@@ -59,7 +61,8 @@ void MatchSession::onUpdate() {
     if (dialogs(ctx).IsDialogShowing(DialogType::MutiplayerMatchMaking) && !ctx.internet.CheckInternet()) {
         return NoInternet();
     }
-    server_.dispatch();
+    // Only this loop tells the server that the game still plays, so a game that stops leaves its race.
+    server_.dispatch(ctx.clock.utc());
 }
 
 void MatchSession::onQuit() {
