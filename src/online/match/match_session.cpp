@@ -1,7 +1,6 @@
 #include "online/match/match_session.h"
 
 #include "framework/dialogs/dialog_controller.h"
-#include "framework/feedback/toast.h"
 #include "framework/scenes/screen_fader.h"
 #include "framework/wallet/currency_controller.h"
 #include "online/bot/bot_rules.h"
@@ -17,7 +16,6 @@ namespace {
 constexpr float kResultDelay = 3;
 constexpr float kPrivateSearchDelay = 4;
 constexpr float kLateDestroyDelay = 15;
-constexpr float kErrorToastSeconds = 1.5F;
 
 double stampOf(UtcTime time) {
     return std::chrono::duration<double, std::milli>{time.time_since_epoch()}.count();
@@ -87,12 +85,6 @@ void MatchSession::JoinPrivateRoom() {
 
 std::string MatchSession::GetUserName() const {
     return server_.connected() ? server_.userName() : accountName(ctx);
-}
-
-void MatchSession::abandonSearch() {
-    dialogs(ctx).CloseDialog(DialogType::MutiplayerMatchMaking);
-    showToast(ctx, CommonConst::ErrorText, kErrorToastSeconds);
-    consts.MULTIPLAYER_CLICK = false;
 }
 
 void MatchSession::ReduceCoins() {

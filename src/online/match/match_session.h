@@ -24,8 +24,6 @@ public:
     [[nodiscard]] std::string GetUserName() const;
     /// Hands the race to the bot unless somebody joins in time.
     void CreateTheBot();
-    /// Ends a search that cannot lead to a race, and tells the player so.
-    void abandonSearch();
     /// Takes the entry fee.
     void ReduceCoins();
 
