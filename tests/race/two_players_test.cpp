@@ -50,6 +50,7 @@ protected:
     /// Bob's game stops five seconds into the race and stays stopped: Ann is paid for it, and Bob loses on his return.
     void pauseBobMidRace(Racer& ann, Racer& bob) {
         startRace();
+        const std::string bobsName = bob.session().GetUserName();
         run(5);
         bob.game().setPaused(true);
         runUntil([&] { return ann.hasResult(); }, kAllowance + 15);
@@ -61,6 +62,8 @@ protected:
         bob.tap("btnOK");
         runUntil([&] { return bob.hasResult(); });
         expectWinner(ann, bob);
+        // The connection is gone, and the name on the result stays the one that Ann saw, as in the header below it.
+        EXPECT_EQ(std::ranges::count(bob.game().texts(), bobsName), 2);
     }
 
     static void expectWinner(Racer& winner, Racer& loser) {

@@ -61,6 +61,7 @@ void MatchSession::onUpdate() {
     }
     // Only this loop tells the server that the game still plays, so a game that stops leaves its race.
     server_.dispatch(ctx.clock.utc());
+    if (server_.connected()) nameOnServer_ = server_.userName();
 }
 
 void MatchSession::onQuit() {
@@ -84,7 +85,8 @@ void MatchSession::JoinPrivateRoom() {
 }
 
 std::string MatchSession::GetUserName() const {
-    return server_.connected() ? server_.userName() : accountName(ctx);
+    if (server_.connected()) return server_.userName();
+    return nameOnServer_.empty() ? accountName(ctx) : nameOnServer_;
 }
 
 void MatchSession::ReduceCoins() {

@@ -20,7 +20,8 @@ public:
     void CreateRoom();
     void CreatePrivateRoom();
     void JoinPrivateRoom();
-    /// The player's name on the game server, which gives one to a player who has none.
+    /// The player's name on the game server, which gives one to a player who has none. It stays the same once the
+    /// connection has gone.
     [[nodiscard]] std::string GetUserName() const;
     /// Hands the race to the bot unless somebody joins in time.
     void CreateTheBot();
@@ -80,6 +81,8 @@ private:
     void decideBotGame();
 
     GameServer& server_;
+    /// The name that the server gave at this race's last connection, if it ever accepted one.
+    std::string nameOnServer_;
     Bot bot_;
     RoutineHandle timer_;
     RoutineHandle resultDelay_;
