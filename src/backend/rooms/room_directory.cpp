@@ -1,7 +1,5 @@
 #include "backend/rooms/room_directory.h"
 
-#include <ranges>
-
 #include <fmt/format.h>
 
 #include "backend/access/secrets.h"
@@ -129,15 +127,14 @@ RoomInfo RoomDirectory::update(const std::string& user, const std::string& id, c
                                const std::vector<std::string>& removals) {
     Room& room = roomAt(id);
     require(belongsTo(user, room), Unauthorized, "only a room's users change it");
-    auto mayWrite = [&](const std::string& key) { return room.mayWrite(user, key); };
-    require(std::ranges::all_of(changes | std::views::keys, mayWrite) && std::ranges::all_of(removals, mayWrite),
-            Unauthorized, "another user wrote that property");
+    for (const auto& change : changes) require(room.mayWrite(user, change.first), Unauthorized, "written by another");
+    for (const std::string& key : removals) require(room.mayWrite(user, key), Unauthorized, "written by another");
     wire::RoomProperties properties = changes;
     properties.insert(room.info.properties.begin(), room.info.properties.end());
     for (const std::string& key : removals) properties.erase(key);
     checkProperties(properties);
     room.info.properties = std::move(properties);
-    for (const std::string& key : changes | std::views::keys) room.writers[key] = user;
+    for (const auto& change : changes) room.writers[change.first] = user;
     for (const std::string& key : removals) room.writers.erase(key);
     announce(room, wire::op::kPropertiesChanged, user);
     return room.info;
