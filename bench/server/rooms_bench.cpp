@@ -8,8 +8,11 @@
 #include <fmt/format.h>
 #include <sys/resource.h>
 
+#include "platform/desktop/network/curl_http.h"
 #include "platform/desktop/network/web_socket_channels.h"
 #include "platform/services/hosted/game_server.h"
+#include "platform/services/storage/encrypted_preference_store.h"
+#include "platform/services/storage/memory_store.h"
 #include "platform/services/wire/routes.h"
 #include "support/server_process.h"
 
@@ -26,14 +29,14 @@ constexpr auto kPollPeriod = 200us;
 /// Finds an opponent through the matchmaker, then times the opponent's messages, each of which is its sending time.
 class Racer final : public GameServerListener {
 public:
-    Racer(ChannelTransport& channels, const std::string& url, std::vector<double>& latenciesMs)
-        : server_(channels, url, {}), latenciesMs_(latenciesMs) {
+    Racer(ChannelTransport& channels, const std::string& url, DeviceSession& device, std::vector<double>& latenciesMs)
+        : server_(channels, url, {}, device), latenciesMs_(latenciesMs) {
         server_.setListener(this);
         server_.connect("");
     }
 
     [[nodiscard]] bool matched() const { return !opponent_.empty(); }
-    void dispatch() { server_.dispatch(); }
+    void dispatch() { server_.dispatch(std::chrono::floor<UtcTime::duration>(std::chrono::system_clock::now())); }
     void sendScore() {
         server_.sendPrivateChat(opponent_, fmt::format("{:<64}", Steady::now().time_since_epoch().count()));
     }
@@ -59,10 +62,16 @@ private:
 
 class Crowd {
 public:
+    /// Every player is of one device, which needs a credential first.
     bool gather(const std::string& address, std::int64_t rooms) {
+        device_.emplace(http_, address, secrets_);
+        bool registered = false;
+        device_->withCredential({tracked_, [&](const Answer<std::string>& answer) { registered = answer.ok(); }});
+        if (!pumpUntil([&] { return registered; })) return false;
         for (std::int64_t room = 0; room < rooms; ++room) {
-            const Racer& first = racers_.emplace_back(channels_, address + wire::kRoomsChannelPath, latenciesMs_);
-            const Racer& second = racers_.emplace_back(channels_, address + wire::kRoomsChannelPath, latenciesMs_);
+            const std::string url = address + wire::kRoomsChannelPath;
+            const Racer& first = racers_.emplace_back(channels_, url, *device_, latenciesMs_);
+            const Racer& second = racers_.emplace_back(channels_, url, *device_, latenciesMs_);
             if (!pumpUntil([&] { return first.matched() && second.matched(); })) return false;
         }
         return true;
@@ -86,13 +95,19 @@ private:
     bool pumpUntil(const std::function<bool()>& done) {
         for (const auto deadline = Steady::now() + kPatience; !done() && Steady::now() < deadline;) {
             std::this_thread::sleep_for(kPollPeriod);
+            http_.pump();
             channels_.pump();
             for (Racer& racer : racers_) racer.dispatch();
         }
         return done();
     }
 
+    CurlHttp http_;
     WebSocketChannels channels_;
+    MemoryStore store_;
+    EncryptedPreferenceStore secrets_{store_, randomStoreSecret()};
+    Tracked tracked_;
+    std::optional<DeviceSession> device_;
     std::vector<double> latenciesMs_;
     std::deque<Racer> racers_;
 };

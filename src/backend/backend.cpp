@@ -157,10 +157,12 @@ Response Backend::handle(const Request& request) {
 std::unique_ptr<wire::Conversation> Backend::open(std::string_view path, wire::Peer& peer) {
     if (path == wire::kPushChannelPath) return services_->push.open(peer);
     if (path != wire::kRoomsChannelPath) return nullptr;
-    return std::make_unique<RoomSession>(services_->config, services_->rooms, services_->matchmaker, peer);
+    return std::make_unique<RoomSession>(services_->config, services_->identities, services_->rooms,
+                                         services_->matchmaker, peer);
 }
 
 void Backend::tick() {
+    for (const std::string& user : services_->rooms.dropSilentUsers()) services_->matchmaker.release(user);
     services_->rooms.removeExpiredRooms();
     services_->matchmaker.serve();
 }

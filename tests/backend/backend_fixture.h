@@ -77,6 +77,8 @@ struct TestDevice : Tracked {
     BackendConnection connection;
     HostedServices hosted{connection.configure({}), connection.http(), connection.channels(), store, secrets};
     Player player{hosted.gameServer()};
+    /// While false, the game's main loop stands still, and the server hears nothing from it.
+    bool playing = true;
     std::vector<PushData> pushed;
     std::vector<std::string> tokens;
 };
@@ -104,7 +106,7 @@ protected:
             clock.advance(16ms);
             for (TestDevice& device : devices) {
                 device.hosted.pump();
-                device.hosted.gameServer().dispatch();
+                if (device.playing) device.hosted.gameServer().dispatch(clock.utc());
             }
         }
     }

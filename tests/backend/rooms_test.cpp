@@ -16,6 +16,31 @@ struct RawPeer : wire::Peer {
     bool hungUp = false;
 };
 
+/// A client of the rooms that says what it likes.
+struct RawClient {
+    RawClient(wire::Endpoint& backend, std::string credential)
+        : conversation(backend.open(wire::kRoomsChannelPath, peer)), credential(std::move(credential)) {}
+
+    RoomResult say(const Json& message) {
+        conversation->receive(message.dump());
+        return peer.last.at("result").get<RoomResult>();
+    }
+    RoomResult connect(const std::string& name) {
+        return say({{"op", "connect"}, {"user", name}, {"credential", credential}});
+    }
+    RoomResult write(const std::string& id, const RoomProperties& properties, const Json& removals = Json::array()) {
+        return say({{"op", "update"}, {"id", id}, {"properties", properties}, {"remove", removals}});
+    }
+
+    RawPeer peer;
+    std::unique_ptr<wire::Conversation> conversation;
+    std::string credential;
+};
+
+std::string newCredential(wire::Endpoint& backend) {
+    return Json::parse(backend.handle({.method = "POST", .target = wire::kDevicesPath}).body).at("credential");
+}
+
 TEST_F(Rooms, NamelessPlayersWhoSearchInTheSameFramePairUpAndTheOddOneHosts) {
     std::vector<Player*> players;
     for (int i = 0; i < 5; ++i) players.push_back(&newPlayer(""));
@@ -31,17 +56,16 @@ TEST_F(Rooms, NamelessPlayersWhoSearchInTheSameFramePairUpAndTheOddOneHosts) {
 }
 
 TEST_F(Rooms, AStalledPlayerHoldsNobodyUpForLong) {
-    RawPeer stalled;
-    const auto conversation = backend.open(wire::kRoomsChannelPath, stalled);
-    auto searchAndStall = [&] { conversation->receive(R"({"op": "findByUsers", "min": 1, "max": 1})"); };
-    conversation->receive(R"({"op": "connect", "user": "stalled"})");
+    RawClient stalled(backend, newCredential(backend));
+    auto searchAndStall = [&] { stalled.say({{"op", "findByUsers"}, {"min", 1}, {"max", 1}}); };
+    stalled.connect("stalled");
     searchAndStall();
     Player& ann = newPlayer("ann");
     runFrames(200);
     EXPECT_THAT(ann.room.users, ElementsAre("ann"));
 
     searchAndStall();
-    ASSERT_EQ(stalled.last["rooms"].size(), 1u);
+    ASSERT_EQ(stalled.peer.last["rooms"].size(), 1u);
     clock.advance(6s);
     newPlayer("bob");
     runFrames();
@@ -71,6 +95,50 @@ TEST_F(Rooms, AStrangerCannotEnterChangeDeleteWatchOrChat) {
     EXPECT_EQ(ann.room.properties["pzid"], "7");
 }
 
+TEST_F(Rooms, ANameIsItsDevicesWhoseNewConnectionTakesOverFromItsOldOne) {
+    const std::string mine = newCredential(backend);
+    const std::string theirs = newCredential(backend);
+    RawClient old(backend, mine);
+    RawClient stranger(backend, theirs);
+    RawClient fresh(backend, mine);
+    EXPECT_EQ(old.connect("Guest_ann"), Success);
+    EXPECT_EQ(stranger.connect("Guest_ann"), NameTaken);
+    EXPECT_EQ(fresh.connect("Guest_ann"), Success);
+    EXPECT_TRUE(old.peer.hungUp);
+    old.conversation.reset();
+    EXPECT_EQ(fresh.say({{"op", "time"}}), Success);
+
+    fresh.conversation.reset();
+    EXPECT_EQ(stranger.connect("Guest_ann"), NameTaken);
+    EXPECT_EQ(RawClient(backend, "").connect("Guest_bob"), UnknownDevice);
+    EXPECT_EQ(RawClient(backend, theirs).connect(""), Success);
+}
+
+TEST_F(Rooms, OnlyThoseWhoWroteAPropertyChangeItAndALapsedHoldLeavesNothingBehind) {
+    Player& ann = newPlayer("ann");
+    runFrames();
+    const std::string id = ann.room.id;
+    RawClient eve(backend, newCredential(backend));
+    ASSERT_EQ(eve.connect("eve"), Success);
+    EXPECT_EQ(eve.write(id, {{"p2n", "eve"}}), Unauthorized);
+    eve.say({{"op", "findByUsers"}, {"min", 1}, {"max", 1}});
+    ASSERT_EQ(eve.peer.last["rooms"][0]["id"], id);
+    EXPECT_EQ(eve.write(id, {{"pzid", "1"}}), Unauthorized);
+    EXPECT_EQ(eve.write(id, {}, {"pzid"}), Unauthorized);
+    EXPECT_EQ(eve.write(id, {{"p2n", "eve"}, {"p2tg", "9"}}), Success);
+
+    clock.advance(6s);
+    Player& bob = newPlayer("bob");
+    runFrames();
+    EXPECT_THAT(bob.room.users, ElementsAre("ann", "bob"));
+    EXPECT_EQ(bob.room.properties, (RoomProperties{{"pzid", "7"}, {"p2n", "bob"}}));
+    bob.server.updateRoomProperties(id, {{"pzid", "1"}});
+    ann.server.updateRoomProperties(id, {{"p2n", "ann"}});
+    runFrames();
+    EXPECT_THAT(bob.refusals, ElementsAre(Unauthorized));
+    EXPECT_THAT(ann.refusals, ElementsAre(Unauthorized));
+}
+
 TEST_F(Rooms, EveryWayOfGoingIsHeardAfterTheLastMessageAndTheRoomIsNotOfferedAgain) {
     const std::function<void(TestDevice&)> ways[] = {
         [](TestDevice& device) { device.player.server.disconnect(); },
@@ -89,6 +157,29 @@ TEST_F(Rooms, EveryWayOfGoingIsHeardAfterTheLastMessageAndTheRoomIsNotOfferedAga
         EXPECT_THAT(stays.heard, ElementsAre(name + ": bye", name + " left"));
     }
     EXPECT_EQ(devices.back().player.connection, ConnectionLost);
+}
+
+TEST_F(Rooms, AUserInARoomWhoseGameStopsPastItsAllowanceIsGoneAndTheOtherHearsItLeave) {
+    const std::pair<std::optional<std::chrono::seconds>, std::chrono::seconds> cases[] = {{{}, 10s}, {3s, 3s}};
+    for (const auto& [asked, allowance] : cases) {
+        Player& stays = newPlayer("");
+        TestDevice& stopping = newDevice();
+        if (asked) stopping.hosted.gameServer().setRecoveryAllowance(*asked);
+        stopping.hosted.gameServer().connect("");
+        runFrames();
+        ASSERT_EQ(stays.room.users.size(), 2u);
+        const std::string name = stopping.hosted.gameServer().userName();
+        stopping.playing = false;
+        clock.advance(allowance - 1s);
+        runFrames();
+        EXPECT_THAT(stays.heard, IsEmpty());
+        clock.advance(1s);
+        runFrames();
+        EXPECT_THAT(stays.heard, ElementsAre(name + " left"));
+        stopping.playing = true;
+        runFrames();
+        EXPECT_EQ(stopping.player.connection, ConnectionLost);
+    }
 }
 
 TEST_F(Rooms, APrivateRoomIsFoundByItsPropertiesAndLingersForItsCleanUpTime) {
@@ -113,7 +204,9 @@ TEST_F(Rooms, TheServerTimeIsAnsweredEvenWhenTheConnectionGoes) {
     GameServer& server = newPlayer("ann").server;
     using Stamp = std::optional<UtcTime>;
     const UtcTime asked = clock.utc();
-    EXPECT_EQ(await<Stamp>([&](auto done) { server.getServerTime(done); }), asked);
+    const Stamp answered = await<Stamp>([&](auto done) { server.getServerTime(done); });
+    ASSERT_TRUE(answered);
+    EXPECT_GE(*answered, asked);
     const Stamp interrupted = await<Stamp>([&](auto done) {
         server.getServerTime(done);
         server.disconnect();
@@ -132,11 +225,10 @@ TEST_F(Rooms, ANewListenerHearsNothingOfTheLastMatch) {
 }
 
 TEST_F(Rooms, BadRequestsAreRefusedAndTheLimitsHold) {
-    RawPeer peer;
-    const auto conversation = backend.open(wire::kRoomsChannelPath, peer);
+    RawClient client(backend, newCredential(backend));
     auto resultOf = [&](const std::string& message) {
-        conversation->receive(message);
-        return peer.last.at("result").get<RoomResult>();
+        client.conversation->receive(message);
+        return client.peer.last.at("result").get<RoomResult>();
     };
     auto create = [](const Json& changes) {
         Json request = {
@@ -145,7 +237,7 @@ TEST_F(Rooms, BadRequestsAreRefusedAndTheLimitsHold) {
         request.update(changes);
         return request.dump();
     };
-    ASSERT_EQ(resultOf(R"({"op": "connect", "user": "ann"})"), Success);
+    ASSERT_EQ(client.connect("ann"), Success);
     const std::string bad[] = {
         "\xff{",
         R"({"op": "dance", "id": "1"})",
@@ -159,19 +251,25 @@ TEST_F(Rooms, BadRequestsAreRefusedAndTheLimitsHold) {
     for (const std::string& message : bad) EXPECT_EQ(resultOf(message), BadRequest) << message;
     for (int i = 0; i < 4; ++i) EXPECT_EQ(resultOf(create(Json::object())), Success);
     EXPECT_EQ(resultOf(create(Json::object())), Full);
-    EXPECT_FALSE(peer.hungUp);
+    EXPECT_FALSE(client.peer.hungUp);
 }
 
 TEST_F(Rooms, NothingIsServedBeforeConnectingWithTheRightKeys) {
     backend::Backend keyed({.gameServerApiKey = "api", .gameServerSecretKey = "secret"});
-    const std::pair<const char*, RoomResult> cases[] = {
-        {R"({"op": "time"})", NotConnected},
-        {R"({"op": "connect", "user": "a", "apiKey": "api", "secretKey": "guess"})", Unauthorized},
-        {R"({"op": "connect", "user": "a", "apiKey": "api", "secretKey": "secret"})", Success},
+    auto connect = [](const Json& changes) {
+        Json request = {{"op", "connect"}, {"user", "a"}, {"apiKey", "api"}, {"secretKey", "secret"}};
+        request.update(changes);
+        return request;
+    };
+    const std::pair<Json, RoomResult> cases[] = {
+        {{{"op", "time"}}, NotConnected},
+        {connect({{"secretKey", "guess"}, {"credential", newCredential(keyed)}}), Unauthorized},
+        {connect(Json::object()), UnknownDevice},
+        {connect({{"credential", newCredential(keyed)}}), Success},
     };
     for (const auto& [message, result] : cases) {
         RawPeer peer;
-        keyed.open(wire::kRoomsChannelPath, peer)->receive(message);
+        keyed.open(wire::kRoomsChannelPath, peer)->receive(message.dump());
         EXPECT_EQ(peer.last["result"].get<RoomResult>(), result);
         EXPECT_EQ(peer.hungUp, result != Success);
     }

@@ -3,6 +3,7 @@
 #include "backend_fixture.h"
 #include "loopback_socket.h"
 #include "platform/engine/core/files.h"
+#include "support/raw_room_client.h"
 #include "support/server_process.h"
 
 namespace quorbly {
@@ -61,6 +62,32 @@ TEST_F(RealServer, TwoPlayersMeetChatAndSeeEachOtherAndTheServerGo) {
     EXPECT_TRUE(runUntil([&] { return ann.connection == RoomResult::ConnectionLost; }));
     Player& late = newPlayer("late");
     EXPECT_TRUE(runUntil([&] { return late.connection == RoomResult::ConnectionLost; }));
+}
+
+TEST_F(RealServer, AStrangerWritesNoPropertiesButTheJoinersOwnAndOnlyBeforeItsHoldLapses) {
+    Player& ann = newPlayer("ann");
+    ASSERT_TRUE(runUntil([&] { return !ann.room.id.empty(); }));
+    const std::string id = ann.room.id;
+    const Json credential =
+        Json::parse(send(newDevice(), {"POST", serverAddress + wire::kDevicesPath}).body)["credential"];
+    RawRoomClient stranger(serverAddress);
+    auto write = [&](const Json& properties) {
+        return stranger.resultOf({{"op", "update"}, {"id", id}, {"properties", properties}, {"remove", Json::array()}});
+    };
+    ASSERT_EQ(stranger.resultOf({{"op", "connect"}, {"user", "eve"}, {"credential", credential}}), 0);
+    EXPECT_NE(write({{"p2n", "eve"}}), 0);
+    const Json offered = stranger.ask({{"op", "findByUsers"}, {"min", 1}, {"max", 1}});
+    ASSERT_EQ(offered["rooms"][0]["id"], id);
+    EXPECT_NE(write({{"pzid", "1000000"}}), 0);
+    EXPECT_EQ(write({{"p2n", "eve"}, {"p2tg", "5"}}), 0);
+    EXPECT_EQ(stranger.resultOf({{"op", "subscribe"}, {"id", id}}), 0);
+    EXPECT_EQ(stranger.resultOf({{"op", "join"}, {"id", id}}), 0);
+    EXPECT_NE(write({{"pzid", "1000000"}}), 0);
+    ann.server.updateRoomProperties(id, {{"p2n", "ann"}});
+    ann.server.getLiveRoomInfo(id);
+    ASSERT_TRUE(runUntil([&] { return !ann.refusals.empty() && ann.room.users.size() == 2; }));
+    EXPECT_THAT(ann.refusals, ElementsAre(RoomResult::Unauthorized));
+    EXPECT_EQ(ann.room.properties, (RoomProperties{{"pzid", "7"}, {"p2n", "eve"}, {"p2tg", "5"}}));
 }
 
 TEST_F(RealServer, OnlyTheOperatorSendsPushMessages) {

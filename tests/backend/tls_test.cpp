@@ -21,7 +21,10 @@ TEST_F(Tls, BothTransportsNeedATrustedCertificateForTheRightHost) {
         serverAddress = fmt::format("https://{}:{}", host, proxy.port());
         CurlHttp http(authorities);
         WebSocketChannels channels(authorities);
-        GameServer client(channels, serverAddress + wire::kRoomsChannelPath, {});
+        MemoryStore store;
+        EncryptedPreferenceStore secrets(store, randomStoreSecret());
+        DeviceSession device(http, serverAddress, secrets);
+        GameServer client(channels, serverAddress + wire::kRoomsChannelPath, {}, device);
         Player player(client);
         Reply<HttpResponse> reply;
         http.get(serverAddress + wire::kSettingsPath, reply.callback());
@@ -29,7 +32,7 @@ TEST_F(Tls, BothTransportsNeedATrustedCertificateForTheRightHost) {
         ASSERT_TRUE(runUntil([&] {
             http.pump();
             channels.pump();
-            client.dispatch();
+            client.dispatch(clock.utc());
             return reply.arrived() && player.connection;
         }));
         EXPECT_EQ(reply->ok(), accepted) << serverAddress << reply->error;

@@ -34,6 +34,8 @@ TEST(MatchDecision, TheFirstRuleThatAppliesDecides) {
         {"decided already", {.isGameOver = true}, R"({"endResult":"Lose"})", {}},
         {"they won", {30}, R"({"endResult":"Won"})", Verdict{.record = kLose}},
         {"they lost", {0}, R"({"endResult":"Lose"})", Verdict{.record = kWon}},
+        {"they claim a win before my end", {.score = 3, .finalSent = false}, R"({"endResult":"Won"})", {}},
+        {"they claim a loss before my end", {.score = 3, .finalSent = false}, R"({"endResult":"Lose"})", {}},
         {"no points: both lose", {0}, R"({"score":0,"ts":0,"GameOver":true})", Verdict{kLose, kWon}},
         {"tie, I was first", {7, 100}, R"({"score":7,"ts":101,"GameOver":true})", win},
         {"tie, they were first", {7, 101}, R"({"score":7,"ts":100,"GameOver":true})", loss},

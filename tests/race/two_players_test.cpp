@@ -1,12 +1,20 @@
 #include "online/screens/match_header.h"
 #include "platform/services/hosted/hosted_services.h"
+#include "platform/services/wire/routes.h"
 #include "race/racer.h"
+#include "support/raw_room_client.h"
 #include "support/server_process.h"
 
 namespace quorbly {
 namespace {
 
 using testing::Pair;
+using Json = nlohmann::json;
+
+/// How long a game may stop playing before it has left the race.
+constexpr double kAllowance = 10;
+constexpr const char* kNoteDialog = "Note";
+constexpr const char* kScoreClaimed = "999";
 
 std::string opponentScore(Racer& racer) {
     return racer.find<MutiplayerMainUI>()->OppScore;
@@ -22,8 +30,9 @@ protected:
     void playToAnnsWin(Racer& ann, Racer& bob) {
         startRace();
         ASSERT_EQ(ann.game().puzzle()->answers, bob.game().puzzle()->answers);
-        EXPECT_TRUE(ann.sees("Guest"));
+        EXPECT_TRUE(ann.sees(ann.session().GetUserName()));
         EXPECT_TRUE(ann.sees(bob.session().GetUserName()));
+        EXPECT_TRUE(bob.sees(ann.session().GetUserName()));
 
         ann.game().swipe(ann.answer(0));
         bob.game().swipe(bob.answer(1));
@@ -34,6 +43,27 @@ protected:
         ann.solvePuzzle();
         runUntil([&] { return everyone(&Racer::hasResult); });
         expectWinner(ann, bob);
+        EXPECT_TRUE(ann.sees(ann.session().GetUserName()));
+        EXPECT_TRUE(bob.sees(bob.session().GetUserName()));
+    }
+
+    /// Bob's game stops five seconds into the race and stays stopped: Ann is paid for it, and Bob loses on his return.
+    void pauseBobMidRace(Racer& ann, Racer& bob) {
+        startRace();
+        const std::string bobsName = bob.session().GetUserName();
+        run(5);
+        bob.game().setPaused(true);
+        runUntil([&] { return ann.hasResult(); }, kAllowance + 15);
+        EXPECT_THAT(ann.record(), Pair(1, 1));
+        EXPECT_EQ(ann.game().coins(), kAfterWin);
+
+        bob.game().setPaused(false);
+        runUntil([&] { return bob.game().dialog() == kNoteDialog; }, 5);
+        bob.tap("btnOK");
+        runUntil([&] { return bob.hasResult(); });
+        expectWinner(ann, bob);
+        // The connection is gone, and the name on the result stays the one that Ann saw, as in the header below it.
+        EXPECT_EQ(std::ranges::count(bob.game().texts(), bobsName), 2);
     }
 
     static void expectWinner(Racer& winner, Racer& loser) {
@@ -96,6 +126,7 @@ TEST_F(TwoPlayers, AtTheEndOfTheMinuteTheHigherScoreWins) {
     bob.game().swipe(bob.answer(0));
     runUntil([&] { return everyone(&Racer::hasResult); }, 65);
     expectWinner(bob, ann);
+    EXPECT_TRUE(bob.sees("Score : 0"));
 }
 
 TEST_F(TwoPlayers, QuittingRecordsNothingAndHandsTheOtherTheWin) {
@@ -139,9 +170,18 @@ TEST_F(TwoPlayers, MalformedMessagesAndThoseOfOthersDecideNothing) {
     startRace();
     serverOf(bob).sendPrivateChat(ann.session().GetUserName(), R"({"score":"99","GameOver":true})");
     serverOf(ann).sendPrivateChat(ann.session().GetUserName(), endMessage(kLose));
+    // The board does not hold that many cells, and nobody can have won a race that this side has not finished.
+    serverOf(bob).sendPrivateChat(ann.session().GetUserName(),
+                                  scoreMessage({.result = kWon, .score = 999, .ts = 1, .GameOver = true}));
+    serverOf(bob).sendPrivateChat(ann.session().GetUserName(), endMessage(kWon));
     run(0.5);
     EXPECT_FALSE(ann.session().isGameOver);
     EXPECT_EQ(opponentScore(ann), "");
+
+    ann.game().swipe(ann.answer(0));
+    bob.solvePuzzle();
+    runUntil([&] { return everyone(&Racer::hasResult); });
+    expectWinner(bob, ann);
 }
 
 TEST_F(TwoPlayers, ASecondWordOfTheOpponentTakesNoSecondFee) {
@@ -150,17 +190,27 @@ TEST_F(TwoPlayers, ASecondWordOfTheOpponentTakesNoSecondFee) {
     serverOf(ann).getLiveRoomInfo(ann.session().roomid);
     run(0.5);
     EXPECT_EQ(ann.game().coins(), kAfterFee);
+    EXPECT_EQ(ann.timesSent({"pvp_played", "multiplayer", "pvp"}), 2);
 }
 
-TEST_F(TwoPlayers, APuzzleThatThisGameLacksEndsTheSearchFreeOfCharge) {
+TEST_F(TwoPlayers, ARoomWithAPuzzleThisGameLacksIsPassedOverFreeOfCharge) {
     ann.search();
     run(0.5);
     serverOf(ann).updateRoomProperties(ann.session().roomid, {{"pzid", "1000000"}});
-    bob.search();
     run(0.5);
-    EXPECT_EQ(bob.find<MatchSession>(), nullptr);
-    EXPECT_NE(bob.game().dialog(), kSearchDialog);
+    bob.search();
+    run(1);
+    ASSERT_NE(bob.find<MatchSession>(), nullptr);
+    EXPECT_EQ(bob.game().dialog(), kSearchDialog);
+    EXPECT_NE(bob.session().roomid, ann.session().roomid);
     EXPECT_EQ(bob.game().coins(), kPurse);
+
+    Racer& carl = addRacer();
+    carl.search();
+    runUntil([&] { return carl.isRacing() && bob.isRacing(); });
+    EXPECT_TRUE(carl.session().isGameRunning);
+    EXPECT_EQ(carl.session().roomid, bob.session().roomid);
+    EXPECT_EQ(carl.game().coins(), kAfterFee);
 }
 
 TEST_F(TwoPlayers, AHostWhoCancelsAsTheOtherJoinsLeavesThemToSearchAgain) {
@@ -183,6 +233,20 @@ TEST_F(TwoPlayers, OfThreeWhoSearchAtOnceTwoMeetAndOneGetsTheBot) {
     for (Racer& racer : racers) EXPECT_EQ(racer.game().coins(), kAfterFee);
 }
 
+TEST_F(TwoPlayers, AnOpponentWhoseGameStopsPastTheAllowanceHasLeftTheRace) {
+    pauseBobMidRace(ann, bob);
+}
+
+TEST_F(TwoPlayers, ASearchUnderAnotherDevicesNameEndsInTheBotRace) {
+    bob.search();
+    bob.waitUntil([&] { return bob.find<MatchSession>() && serverOf(bob).connected(); });
+    ann.prefs().Multiplayer_DB_Fake_User_ID.set(serverOf(bob).userName());
+    ann.search();
+    runUntil([&] { return ann.isRacing(); }, 20);
+    EXPECT_TRUE(ann.session().isBotGame);
+    EXPECT_NE(ann.prefs().Multiplayer_Opponent_Name(), serverOf(bob).userName());
+}
+
 /// These keep to real time.
 class RealServer : public Race {
 protected:
@@ -193,6 +257,99 @@ protected:
 
 TEST_F(RealServer, TwoFreshGuestsMeetRaceAndAgreeOnTheWinner) {
     playToAnnsWin(ann, bob);
+}
+
+TEST_F(RealServer, AnOpponentWhoseGameStopsPastTheAllowanceHasLeftTheRace) {
+    pauseBobMidRace(ann, bob);
+}
+
+/// A player of a few lines of its own, who connects as it likes and says what it likes.
+class Stranger : public RealServer {
+protected:
+    Stranger() {
+        Reply<HttpResponse> reply;
+        ann.ctx().services.hosted.http().send({.method = "POST", .url = server.address() + wire::kDevicesPath},
+                                              reply.callback());
+        runUntil([&] { return reply.arrived(); });
+        credential = Json::parse(reply->body).at("credential");
+    }
+
+    Json connect(const std::string& name) {
+        return stranger.ask({{"op", "connect"}, {"user", name}, {"credential", credential}});
+    }
+    /// Makes a room with these properties, and sits in it.
+    std::string host(const Json& properties) {
+        const Json made = stranger.ask({{"op", "create"},
+                                        {"name", "room"},
+                                        {"owner", ""},
+                                        {"maxUsers", 2},
+                                        {"properties", properties},
+                                        {"cleanUpSeconds", 0}});
+        const std::string id = made.at("room").at("id");
+        stranger.ask({{"op", "subscribe"}, {"id", id}});
+        stranger.ask({{"op", "join"}, {"id", id}});
+        return id;
+    }
+    /// Runs the games until the condition holds, while the stranger keeps its connection busy.
+    void runWithStrangerUntil(const std::function<bool()>& condition, double limit = 30) {
+        auto lastWord = std::chrono::steady_clock::now();
+        runUntil(
+            [&] {
+                if (std::chrono::steady_clock::now() - lastWord > std::chrono::seconds(2)) {
+                    lastWord = std::chrono::steady_clock::now();
+                    stranger.send({{"op", "time"}});
+                }
+                return condition();
+            },
+            limit);
+    }
+
+    RawRoomClient stranger{server.address()};
+    std::string credential;
+};
+
+TEST_F(Stranger, CannotConnectUnderAPlayersNameWhileThePlayerIsAwayAndThePlayerStillRaces) {
+    const std::string name = "Guest_a11ce00001";
+    ann.prefs().Multiplayer_DB_Fake_User_ID.set(name);
+    ann.search();
+    ann.waitUntil([&] { return ann.find<MatchSession>() && serverOf(ann).connected(); });
+    ann.tap("btnCancel");
+    run(0.5);
+
+    EXPECT_NE(connect(name)["result"], 0);
+    startRace();
+    EXPECT_TRUE(ann.session().isGameRunning);
+    EXPECT_EQ(bob.prefs().Multiplayer_Opponent_Name(), name);
+}
+
+TEST_F(Stranger, ARoomWithAPuzzleThatNoGameHasIsPassedOverAndTheSearchersStillMeet) {
+    ASSERT_EQ(connect("")["result"], 0);
+    host({{"p1tg", "0"}, {"p1gw", "0"}, {"pzid", "1000000"}});
+    startRace();
+    EXPECT_TRUE(ann.session().isGameRunning && bob.session().isGameRunning);
+    EXPECT_EQ(ann.session().roomid, bob.session().roomid);
+}
+
+TEST_F(Stranger, AClaimOfMoreCellsThanTheBoardHoldsIsIgnored) {
+    const std::string me = connect("")["user"];
+    host({{"p1tg", "3"}, {"p1gw", "1"}, {"pzid", "2"}});
+    ann.search();
+    runWithStrangerUntil([&] { return ann.isRacing(); });
+    const std::string annName = ann.session().GetUserName();
+    auto say = [&](const std::string& text) { stranger.send({{"op", "chat"}, {"to", annName}, {"text", text}}); };
+    say(R"({"result":"Won","score":999,"ts":1,"GameOver":true})");
+    say(R"({"endResult":"Won"})");
+    run(1);
+    EXPECT_FALSE(ann.session().isGameOver);
+    EXPECT_EQ(opponentScore(ann), "");
+
+    ann.game().swipe(ann.answer(0));
+    runWithStrangerUntil([&] { return ann.session().score > 0; });
+    say(R"({"result":"","score":1,"ts":1,"GameOver":true})");
+    runWithStrangerUntil([&] { return ann.hasResult(); });
+    EXPECT_EQ(ann.prefs().Multiplayer_Opponent_Name(), me);
+    EXPECT_THAT(ann.record(), Pair(1, 1));
+    EXPECT_EQ(ann.game().coins(), kAfterWin);
 }
 
 TEST_F(RealServer, ItsDeathEndsTheRaceAsALossForBoth) {

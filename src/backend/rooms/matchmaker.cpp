@@ -10,10 +10,10 @@ constexpr std::chrono::seconds kLongestWait{4};
 
 }  // namespace
 
-void Matchmaker::search(const std::string& user, int minUsers, int maxUsers) {
+void Matchmaker::search(const std::string& user, int minUsers, int maxUsers, std::set<std::string> passOver) {
     require(std::ranges::count(searches_, user, &Search::user) == 0, wire::RoomResult::BadRequest, "already searching");
     if (expectedHost_ == user) expectedHost_.clear();
-    searches_.push_back({user, minUsers, maxUsers, config_.now() + kLongestWait});
+    searches_.push_back({user, minUsers, maxUsers, std::move(passOver), config_.now() + kLongestWait});
     serve();
 }
 
@@ -31,7 +31,8 @@ bool Matchmaker::tryAnswer(const Search& search) {
     wire::Json answer = {{"op", wire::op::kFindByUsers}, {"result", wire::RoomResult::Success}};
     try {
         answer["rooms"] = directory_.offer(search.user, [&](const wire::RoomInfo& room) {
-            return std::ssize(room.users) >= search.minUsers && std::ssize(room.users) <= search.maxUsers;
+            return std::ssize(room.users) >= search.minUsers && std::ssize(room.users) <= search.maxUsers &&
+                   !search.passOver.contains(room.id);
         });
         if (answer["rooms"].empty()) {
             const Time now = config_.now();

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <deque>
+#include <set>
 #include <string>
 
 #include "backend/rooms/room_directory.h"
@@ -15,8 +16,8 @@ class Matchmaker {
 public:
     Matchmaker(const Config& config, RoomDirectory& directory) : config_(config), directory_(directory) {}
 
-    /// Answers the user now, or from a later `serve`.
-    void search(const std::string& user, int minUsers, int maxUsers);
+    /// Answers the user now, or from a later `serve`. Rooms in `passOver` are not offered.
+    void search(const std::string& user, int minUsers, int maxUsers, std::set<std::string> passOver = {});
     /// The user has joined a room or gone, so it neither searches nor is about to host.
     void release(const std::string& user);
     void serve();
@@ -26,6 +27,7 @@ private:
         std::string user;
         int minUsers;
         int maxUsers;
+        std::set<std::string> passOver;
         Time deadline;
     };
 

@@ -32,6 +32,21 @@ bool Room::hasSeatFor(const std::string& user, Time now) const {
     return std::ssize(info.users) + heldForOthers < info.maxUsers;
 }
 
+bool Room::mayWrite(const std::string& user, const std::string& key) const {
+    const auto writer = writers.find(key);
+    return writer == writers.end() || writer->second == user;
+}
+
+void Room::tidy(Time now) {
+    std::erase_if(heldSeats, [&](const auto& held) { return held.second <= now; });
+    std::erase_if(writers, [&](const auto& writer) {
+        const std::string& user = writer.second;
+        const bool stays = user == maker || joinedBy(user) || heldSeats.contains(user);
+        if (!stays) info.properties.erase(writer.first);
+        return !stays;
+    });
+}
+
 std::set<std::string> Room::audience() const {
     std::set<std::string> everyone = subscribers;
     everyone.insert(info.users.begin(), info.users.end());

@@ -29,7 +29,11 @@ inline void require(bool condition, wire::RoomResult result, const char* reason)
 /// Users are known by name, which is unique among those connected.
 struct Room {
     wire::RoomInfo info;
-    std::string creator;  ///< Until it joins, leaves or disconnects.
+    std::string maker;    ///< Who created it.
+    std::string creator;  ///< The maker, until it joins, leaves or disconnects.
+    /// Who first wrote each property, and thus alone may change or remove it. The maker's properties stay as long as
+    /// the room; anybody else's go when its writer neither sits in the room nor holds a seat there.
+    std::map<std::string, std::string> writers;
     std::set<std::string> subscribers;
     std::map<std::string, Time> heldSeats;  ///< For users whom a search sent here, and until when.
     Time::duration cleanUp{};
@@ -41,6 +45,9 @@ struct Room {
     /// Whether a seat is left once the seats held for others are counted.
     [[nodiscard]] bool hasSeatFor(const std::string& user, Time now) const;
     [[nodiscard]] bool abandoned() const { return info.users.empty() && creator.empty(); }
+    [[nodiscard]] bool mayWrite(const std::string& user, const std::string& key) const;
+    /// Forgets lapsed holds, and the properties of writers who have gone.
+    void tidy(Time now);
     /// Those who are told what happens in the room.
     [[nodiscard]] std::set<std::string> audience() const;
 };

@@ -22,12 +22,57 @@ constexpr Time::duration kSeatHold = 5s;
 
 }  // namespace
 
-std::string RoomDirectory::connect(std::string name, wire::Peer& peer) {
+RoomDirectory::Connection RoomDirectory::connect(std::string name, wire::Peer& peer, const std::string& device,
+                                                 Time::duration allowance) {
     checkName(name);
-    require(!users_.contains(name), NameTaken, "that user is already connected");
+    Connection connection;
+    if (const auto found = users_.find(name); found != users_.end()) {
+        require(!device.empty() && found->second.device == device, NameTaken, "that user is already connected");
+        // The device has come back, and its old connection may not yet know that it is dead.
+        drop(name);
+        connection.tookOver = true;
+    }
     while (name.empty() || users_.contains(name)) name = "Guest_" + randomHex(kMadeUpNameBytes);
-    users_.emplace(name, User{&peer});
-    return name;
+    users_.emplace(name, User{.peer = &peer, .device = device, .allowance = allowance, .lastHeard = config_.now()});
+    connection.user = std::move(name);
+    return connection;
+}
+
+bool RoomDirectory::hears(const std::string& user, const wire::Peer& peer) {
+    const auto found = users_.find(user);
+    if (found == users_.end() || found->second.peer != &peer) return false;
+    found->second.lastHeard = config_.now();
+    return true;
+}
+
+bool RoomDirectory::disconnect(const std::string& user, const wire::Peer& peer) {
+    const auto found = users_.find(user);
+    if (found == users_.end() || found->second.peer != &peer) return false;
+    disconnect(user);
+    return true;
+}
+
+std::vector<std::string> RoomDirectory::dropSilentUsers() {
+    const Time now = config_.now();
+    std::vector<std::string> silent;
+    for (const auto& [name, user] : users_) {
+        if (now - user.lastHeard > user.allowance && sitsInARoom(name, user)) silent.push_back(name);
+    }
+    for (const std::string& name : silent) drop(name);
+    return silent;
+}
+
+void RoomDirectory::drop(const std::string& user) {
+    wire::Peer& peer = *users_.at(user).peer;
+    disconnect(user);
+    peer.hangUp();
+}
+
+bool RoomDirectory::sitsInARoom(const std::string& name, const User& user) const {
+    return std::ranges::any_of(user.rooms, [&](const std::string& id) {
+        const auto room = rooms_.find(id);
+        return room != rooms_.end() && room->second.joinedBy(name);
+    });
 }
 
 void RoomDirectory::disconnect(const std::string& user) {
@@ -50,7 +95,9 @@ std::vector<RoomInfo> RoomDirectory::offer(const std::string& user, const Filter
         if (rooms_.contains(id)) roomAt(id).heldSeats.erase(user);
     }
     for (auto& [id, room] : rooms_) {
-        if (room.wasFull || !wanted(room.info) || room.joinedBy(user) || !room.hasSeatFor(user, now)) continue;
+        if (room.wasFull || !wanted(room.info) || room.joinedBy(user)) continue;
+        room.tidy(now);
+        if (!room.hasSeatFor(user, now)) continue;
         if (offers.empty()) {
             link(user, id);
             room.heldSeats[user] = now + kSeatHold;
@@ -70,7 +117,9 @@ RoomInfo RoomDirectory::create(const std::string& user, RoomInfo info, Time::dur
     info.id = fmt::format("{:012}", ++roomsMade_);
     if (info.owner.empty()) info.owner = user;
     link(user, info.id);
-    rooms_.emplace(info.id, Room{.info = info, .creator = user, .cleanUp = cleanUp});
+    Room room{.info = info, .maker = user, .creator = user, .cleanUp = cleanUp};
+    for (const auto& property : info.properties) room.writers.emplace(property.first, user);
+    rooms_.emplace(info.id, std::move(room));
     return info;
 }
 
@@ -78,11 +127,15 @@ RoomInfo RoomDirectory::update(const std::string& user, const std::string& id, c
                                const std::vector<std::string>& removals) {
     Room& room = roomAt(id);
     require(belongsTo(user, room), Unauthorized, "only a room's users change it");
+    for (const auto& change : changes) require(room.mayWrite(user, change.first), Unauthorized, "written by another");
+    for (const std::string& key : removals) require(room.mayWrite(user, key), Unauthorized, "written by another");
     wire::RoomProperties properties = changes;
     properties.insert(room.info.properties.begin(), room.info.properties.end());
     for (const std::string& key : removals) properties.erase(key);
     checkProperties(properties);
     room.info.properties = std::move(properties);
+    for (const auto& change : changes) room.writers[change.first] = user;
+    for (const std::string& key : removals) room.writers.erase(key);
     announce(room, wire::op::kPropertiesChanged, user);
     return room.info;
 }
@@ -120,6 +173,7 @@ RoomInfo RoomDirectory::leave(const std::string& user, const std::string& id) {
     room.heldSeats.erase(user);
     if (room.creator == user) room.creator.clear();
     if (std::erase(room.info.users, user) > 0) announce(room, wire::op::kUserLeft, user);
+    room.tidy(config_.now());
     if (room.abandoned()) expiries_.emplace(id, config_.now() + room.cleanUp);
     RoomInfo info = room.info;
     removeExpiredRooms();
@@ -163,6 +217,7 @@ void RoomDirectory::removeExpiredRooms() {
 Room& RoomDirectory::roomAt(const std::string& id) {
     const auto found = rooms_.find(id);
     require(found != rooms_.end(), NotFound, "no such room");
+    found->second.tidy(config_.now());
     return found->second;
 }
 

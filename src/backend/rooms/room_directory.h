@@ -15,12 +15,24 @@ class RoomDirectory {
 public:
     using Filter = std::function<bool(const wire::RoomInfo&)>;
 
+    struct Connection {
+        std::string user;       ///< Made up when the name asked for was empty.
+        bool tookOver = false;  ///< From the device's own earlier connection, which is gone now.
+    };
+
     explicit RoomDirectory(const Config& config) : config_(config) {}
 
-    /// The user's name, which is made up when `name` is empty.
-    std::string connect(std::string name, wire::Peer& peer);
-    void disconnect(const std::string& user);
+    /// A name that is connected is refused, unless it is the same device's, whose old connection is then ended.
+    /// `allowance` is how long the user may say nothing while it sits in a room.
+    Connection connect(std::string name, wire::Peer& peer, const std::string& device, Time::duration allowance);
+    /// Whether the user is still connected through this peer, which has just been heard from.
+    bool hears(const std::string& user, const wire::Peer& peer);
+    /// Only when the user is still connected through this peer.
+    bool disconnect(const std::string& user, const wire::Peer& peer);
     void tell(const std::string& user, std::string message);
+    /// Ends the connections of users who sit in a room and have been silent for longer than their allowance: a game
+    /// that stops playing has left its race. Answers their names.
+    std::vector<std::string> dropSilentUsers();
 
     /// The oldest wanted rooms that have a seat for the user. The first one's seat is held for a few seconds.
     std::vector<wire::RoomInfo> offer(const std::string& user, const Filter& wanted);
@@ -40,9 +52,17 @@ public:
 private:
     struct User {
         wire::Peer* peer;
+        std::string device;
+        Time::duration allowance;
+        Time lastHeard;
         std::set<std::string> rooms;  ///< Every room that knows the user's name, and some that no longer do.
     };
 
+    void disconnect(const std::string& user);
+    /// Ends the connection as if the user had gone.
+    void drop(const std::string& user);
+    [[nodiscard]] bool sitsInARoom(const std::string& name, const User& user) const;
+    /// Tidied.
     Room& roomAt(const std::string& id);
     [[nodiscard]] bool belongsTo(const std::string& user, const Room& room) const;
     void link(const std::string& user, const std::string& id);

@@ -1,6 +1,7 @@
 #include "backend/rooms/room_session.h"
 
 #include "backend/access/secrets.h"
+#include "backend/refusal.h"
 #include "platform/services/wire/json_text.h"
 #include "platform/services/wire/routes.h"
 
@@ -14,6 +15,10 @@ namespace op = wire::op;
 
 constexpr int kLargestNumber = 600;
 constexpr std::size_t kSessionIdBytes = 8;
+/// How long a user who sits in a room may say nothing, unless it asks for another allowance within these bounds.
+constexpr std::chrono::seconds kUsualAllowance{10};
+constexpr std::chrono::seconds kShortestAllowance{1};
+constexpr std::chrono::seconds kLongestAllowance{60};
 
 /// Every number of a request is a small count, of users or of seconds.
 int countAt(const Json& request, const char* key) {
@@ -26,19 +31,27 @@ wire::RoomProperties propertiesOf(const Json& request) {
     return request.at("properties");
 }
 
+/// Rooms that a search is not to offer again, because the client cannot use them.
+std::set<std::string> passOverOf(const Json& request) {
+    constexpr std::size_t kMostPassedOver = 64;
+    std::set<std::string> ids = request.value("passOver", std::set<std::string>{});
+    require(ids.size() <= kMostPassedOver, BadRequest, "too many rooms to pass over");
+    return ids;
+}
+
 }  // namespace
 
 RoomSession::~RoomSession() {
-    if (user_.empty()) return;
-    // The room goes first, so that no waiting search is sent to it.
-    directory_.disconnect(user_);
-    matchmaker_.release(user_);
+    // The room goes first, so that no waiting search is sent to it. A connection that was ended, by the device's new
+    // one or by its silence, has been released already.
+    if (!user_.empty() && directory_.disconnect(user_, peer_)) matchmaker_.release(user_);
 }
 
 void RoomSession::receive(std::string_view message) {
     const Json request = message.size() <= wire::kMaxMessageBytes ? wire::decodeObject(message) : Json();
     const std::string name = wire::textAt(request, "op");
     try {
+        require(user_.empty() || directory_.hears(user_, peer_), NotConnected, "the connection has ended");
         Json answer = perform(name, request);
         if (answer.is_null()) return;
         answer["op"] = name;
@@ -59,13 +72,14 @@ void RoomSession::refuse(const std::string& op, const RoomRefusal& refusal) {
 Json RoomSession::perform(const std::string& op, const Json& request) {
     if (op == op::kConnect) return connect(request);
     require(!user_.empty(), NotConnected, "connect first");
+    if (op == op::kAlive) return nullptr;
     if (op == op::kTime) return {{"unixMs", config_.now().time_since_epoch().count()}};
     if (op == op::kChat) {
         directory_.chat(user_, request.at("to"), request.at("text"));
         return Json::object();
     }
     if (op == op::kFindByUsers) {
-        matchmaker_.search(user_, countAt(request, "min"), countAt(request, "max"));
+        matchmaker_.search(user_, countAt(request, "min"), countAt(request, "max"), passOverOf(request));
         return nullptr;
     }
     if (op == op::kFindByProperties) {
@@ -83,8 +97,35 @@ Json RoomSession::connect(const Json& request) {
     require(passesKey(wire::textAt(request, "apiKey"), config_.gameServerApiKey) &&
                 passesKey(wire::textAt(request, "secretKey"), config_.gameServerSecretKey),
             Unauthorized, "wrong keys");
-    user_ = directory_.connect(request.at("user"), peer_);
+    const std::string name = request.at("user");
+    checkName(name);
+    const Caller caller = claim(wire::textAt(request, "credential"), name);
+    std::chrono::seconds allowance = kUsualAllowance;
+    if (request.contains("recoverySeconds")) {
+        allowance = std::clamp(std::chrono::seconds(countAt(request, "recoverySeconds")), kShortestAllowance,
+                               kLongestAllowance);
+    }
+    const RoomDirectory::Connection connection = directory_.connect(name, peer_, caller.device, allowance);
+    if (connection.tookOver) matchmaker_.release(connection.user);
+    user_ = connection.user;
     return {{"user", user_}, {"session", randomHex(kSessionIdBytes)}};
+}
+
+Caller RoomSession::claim(const std::string& credential, const std::string& name) {
+    Caller caller;
+    try {
+        caller = identities_.authenticate(credential);
+    } catch (const Refusal&) {
+        throw RoomRefusal(UnknownDevice, "unknown device");
+    }
+    // A made-up name is the connection's alone, and is never asked for again.
+    if (name.empty()) return caller;
+    try {
+        identities_.claim(caller, name);
+    } catch (const Refusal&) {
+        throw RoomRefusal(NameTaken, "that name belongs to another player");
+    }
+    return caller;
 }
 
 RoomInfo RoomSession::performOnRoom(const std::string& op, const Json& request) {

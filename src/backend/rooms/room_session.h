@@ -3,14 +3,16 @@
 
 #include <optional>
 
+#include "backend/access/identities.h"
 #include "backend/rooms/matchmaker.h"
 
 namespace quorbly::backend {
 
 class RoomSession final : public wire::Conversation {
 public:
-    RoomSession(const Config& config, RoomDirectory& directory, Matchmaker& matchmaker, wire::Peer& peer)
-        : config_(config), directory_(directory), matchmaker_(matchmaker), peer_(peer) {}
+    RoomSession(const Config& config, Identities& identities, RoomDirectory& directory, Matchmaker& matchmaker,
+                wire::Peer& peer)
+        : config_(config), identities_(identities), directory_(directory), matchmaker_(matchmaker), peer_(peer) {}
     RoomSession(const RoomSession&) = delete;
     RoomSession& operator=(const RoomSession&) = delete;
     ~RoomSession() override;
@@ -21,10 +23,13 @@ private:
     /// The fields of the successful answer; null when the answer is somebody else's to send.
     nlohmann::json perform(const std::string& op, const nlohmann::json& request);
     nlohmann::json connect(const nlohmann::json& request);
+    /// The device of the credential, which owns the name from now on; refuses a name that another device owns.
+    Caller claim(const std::string& credential, const std::string& name);
     wire::RoomInfo performOnRoom(const std::string& op, const nlohmann::json& request);
     void refuse(const std::string& op, const RoomRefusal& refusal);
 
     const Config& config_;
+    Identities& identities_;
     RoomDirectory& directory_;
     Matchmaker& matchmaker_;
     wire::Peer& peer_;

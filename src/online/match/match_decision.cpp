@@ -13,6 +13,7 @@ Verdict announce(bool won) {
 
 std::optional<Verdict> decideMatch(const Standing& mine, const ReceivedMessage& theirs) {
     if (mine.isGameOver) return std::nullopt;
+    if (!theirs.endResult.empty() && !mine.finalSent) return std::nullopt;
     if (theirs.endResult == kWon) return Verdict{.record = kLose};
     if (theirs.endResult == kLose) return Verdict{.record = kWon};
     if (!theirs.GameOver) return std::nullopt;

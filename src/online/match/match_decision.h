@@ -11,6 +11,8 @@ struct Standing {
     double stamp = 0;  ///< Of the last scoring, in milliseconds.
     bool isGameRunning = true;
     bool isGameOver = false;
+    /// This side has sent its final message, without which the other side cannot have decided the race.
+    bool finalSent = true;
 };
 
 struct Verdict {
@@ -20,7 +22,8 @@ struct Verdict {
     bool operator==(const Verdict&) const = default;
 };
 
-/// Nothing while the race goes on, or once it has been decided.
+/// Nothing while the race goes on, or once it has been decided. An end message counts only once this side has sent its
+/// final message, as an honest opponent decides only on that.
 std::optional<Verdict> decideMatch(const Standing& mine, const ReceivedMessage& theirs);
 
 }  // namespace quorbly

@@ -5,6 +5,7 @@
 #include "online/match/match_decision.h"
 #include "online/match/match_session.h"
 #include "platform/services/hosted/hosted_services.h"
+#include "state/progress/mode_puzzles.h"
 #include "state/readers/puzzle_readers.h"
 #include "state/text/strings.h"
 
@@ -53,6 +54,7 @@ MatchListener::MatchListener(Context& ctx, MatchSession& session)
 void MatchListener::sendMsg(const std::string& msg) {
     if (!session_.isGameRunning) return;
     Log(msg);
+    if (const std::optional<ReceivedMessage> sent = parseMatchMessage(msg); sent && sent->GameOver) finalSent_ = true;
     server_.sendPrivateChat(ctx_.prefs.Multiplayer_Opponent_Name(), msg);
 }
 
@@ -76,11 +78,15 @@ void MatchListener::findPrivateRoom() {
 void MatchListener::onConnectDone(RoomResult result) {
     logAnswer("onConnectDone", result);
     if (result == RoomResult::ConnectionLost) return session_.NoInternet();
-    if (result != RoomResult::Success) return RestartConnection();
+    if (result != RoomResult::Success) {
+        // Trying again mends a passing refusal; one that lasts, such as a name that is another's, ends in the bot race.
+        session_.CreateTheBot();
+        return RestartConnection();
+    }
     ctx_.consts.MULTIPLAYER_CLICK = true;
     ctx_.prefs.MUltiplayer_Session_ID.set(sessionNumber(server_.sessionId()));
     if (session_.isPrivateRoom) return hostPrivateRoom();
-    server_.getRoomsInRange(1, 1);
+    server_.getRoomsInRange(1, 1, passedOver_);
 }
 
 void MatchListener::onDisconnectDone() {
@@ -92,11 +98,35 @@ void MatchListener::onGetMatchedRoomsDone(RoomResult result, const std::vector<R
     Log(fmt::format("onGetMatchedRoomsDone : {}", rooms.size()));
     if (result != RoomResult::Success) return;
     if (rooms.empty()) return hostRoom();
-    if (adoptPuzzle(rooms.front())) enterRoom(rooms.front());
+    // Anybody can make a room, so one that this game cannot race in is passed over rather than allowed to end the
+    // search. Searching again, rather than taking a later room, keeps the seat that the server holds for the player.
+    if (!canRaceIn(rooms.front())) {
+        // The server passes over no more than this, and a player faced with so many bad rooms had better host.
+        constexpr std::size_t kMostPassedOver = 64;
+        if (passedOver_.size() == kMostPassedOver) return hostRoom();
+        passedOver_.insert(rooms.front().id);
+        return server_.getRoomsInRange(1, 1, passedOver_);
+    }
+    adoptPuzzle(rooms.front());
+    enterRoom(rooms.front());
 }
 
 int MatchListener::puzzleCount() const {
     return ctx_.engine.instance<PVP_Deserialize>().Total_PVPWords();
+}
+
+bool MatchListener::canRaceIn(const RoomInfo& room) const {
+    auto count = [&](const char* key) { return parseInt(propertyOf(room, key)).value_or(-1); };
+    const int puzzle = count(kPuzzle);
+    return puzzle >= 0 && puzzle < puzzleCount() && count(kHostGames) >= 0 && count(kHostWins) >= 0;
+}
+
+int MatchListener::boardCells() const {
+    const Words* puzzle = CUtils::Get_Multiplayer_Puzzle_Word(ctx_);
+    if (!puzzle) return std::numeric_limits<int>::max();
+    int cells = 0;
+    for (const std::string& answer : puzzle->answers()) cells += static_cast<int>(answer.size());
+    return cells;
 }
 
 RoomProperties MatchListener::hostProperties() {
@@ -159,8 +189,9 @@ void MatchListener::onUserJoinedRoom(const RoomInfo& room, const std::string& /*
 
 void MatchListener::onGetLiveRoomInfoDone(RoomResult result, const RoomInfo& room) {
     if (result != RoomResult::Success || session_.isGameOver) return;
-    // The other player can write the room's properties, and must not change the puzzle of a running race.
-    if (!session_.isGameRunning && !adoptPuzzle(room)) return;
+    // The room's maker may change its puzzle, but not that of a running race; one that this game lacks sends it to
+    // search again.
+    if (!session_.isGameRunning && !adoptPuzzle(room)) return RestartConnection();
     if (std::ssize(room.users) == kSeats) return startRace(room);
     Log("onGetLiveRoomInfoDone 2 : ");
     session_.CreateTheBot();
@@ -168,17 +199,15 @@ void MatchListener::onGetLiveRoomInfoDone(RoomResult result, const RoomInfo& roo
 
 bool MatchListener::adoptPuzzle(const RoomInfo& room) {
     const int index = parseInt(propertyOf(room, kPuzzle)).value_or(-1);
-    if (index < 0 || index >= puzzleCount()) {
-        session_.abandonSearch();
-        return false;
-    }
+    if (index < 0 || index >= puzzleCount()) return false;
     ctx_.prefs.MultiplayerPuzzleIndex.set(index);
     return true;
 }
 
 // The name comes from the server's list of users, which unlike a property cannot be made up.
 void MatchListener::startRace(const RoomInfo& room) {
-    if (!std::exchange(session_.isGameRunning, true)) ctx_.analytics.SendEvent("pvp_played", "multiplayer", "pvp");
+    session_.isGameRunning = true;
+    ctx_.analytics.SendEvent("pvp_played", "multiplayer", "pvp");
     const bool hosting = room.users.front() == session_.GetUserName();
     OpponentStatus({.name = hosting ? room.users.back() : room.users.front(),
                     .gamesPlayed = propertyOf(room, hosting ? kJoinerGames : kHostGames),
@@ -203,10 +232,11 @@ void MatchListener::onPrivateChatReceived(const std::string& sender, const std::
     const bool matched = session_.isGameRunning || session_.isGameOver;
     if (!matched || sender != ctx_.prefs.Multiplayer_Opponent_Name()) return;
     const std::optional<ReceivedMessage> message = parseMatchMessage(text);
-    if (!message) return;
+    // Both sides know the puzzle, so a score beyond its cells is a lie.
+    if (!message || message->score.value_or(0) > boardCells()) return;
     if (message->score) session_.updateScore(std::to_string(*message->score));
 
-    const Standing mine{session_.score, session_.gameEndTime, session_.isGameRunning, session_.isGameOver};
+    const Standing mine{session_.score, session_.gameEndTime, session_.isGameRunning, session_.isGameOver, finalSent_};
     const std::optional<Verdict> verdict = decideMatch(mine, *message);
     if (!verdict) return;
     if (!verdict->send.empty()) sendMsg(endMessage(verdict->send));

@@ -50,12 +50,16 @@ private:
     void onPrivateChatReceived(const std::string& sender, const std::string& text) override;
 
     [[nodiscard]] int puzzleCount() const;
+    /// Whether this game can race in the room: its puzzle is one of the race puzzles, and the host's record is there.
+    [[nodiscard]] bool canRaceIn(const RoomInfo& room) const;
+    /// Of the match puzzle, which no honest score exceeds.
+    [[nodiscard]] int boardCells() const;
     /// Draws the puzzle of a new room.
     RoomProperties hostProperties();
     void hostRoom();
     void hostPrivateRoom();
     void enterRoom(const RoomInfo& room);
-    /// Stores the room's puzzle. Ends the search, and answers false, when this game does not have that puzzle.
+    /// Stores the room's puzzle. Answers false, and stores nothing, when this game does not have that puzzle.
     bool adoptPuzzle(const RoomInfo& room);
     void startRace(const RoomInfo& room);
     void Log(const std::string& msg);
@@ -65,6 +69,9 @@ private:
     MatchSession& session_;
     GameServer& server_;
     RoutineHandle restart_;
+    /// Rooms that this game cannot race in, which the next searches skip.
+    std::set<std::string> passedOver_;
+    bool finalSent_ = false;
     std::string debug_;
 };
 

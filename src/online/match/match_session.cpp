@@ -1,7 +1,6 @@
 #include "online/match/match_session.h"
 
 #include "framework/dialogs/dialog_controller.h"
-#include "framework/feedback/toast.h"
 #include "framework/scenes/screen_fader.h"
 #include "framework/wallet/currency_controller.h"
 #include "online/bot/bot_rules.h"
@@ -17,7 +16,6 @@ namespace {
 constexpr float kResultDelay = 3;
 constexpr float kPrivateSearchDelay = 4;
 constexpr float kLateDestroyDelay = 15;
-constexpr float kErrorToastSeconds = 1.5F;
 
 double stampOf(UtcTime time) {
     return std::chrono::duration<double, std::milli>{time.time_since_epoch()}.count();
@@ -34,7 +32,9 @@ std::string accountName(Context& ctx) {
 }
 
 MatchSession::MatchSession(const Placement& placement)
-    : GameComponent(placement), server_(ctx.services.hosted.gameServer()) {}
+    : GameComponent(placement), server_(ctx.services.hosted.gameServer()) {
+    server_.setRecoveryAllowance(kRecoveryAllowance);
+}
 
 void MatchSession::onCreate() {
     listen(events.matchStarted, &MatchSession::StartGameTimer);
@@ -59,7 +59,9 @@ void MatchSession::onUpdate() {
     if (dialogs(ctx).IsDialogShowing(DialogType::MutiplayerMatchMaking) && !ctx.internet.CheckInternet()) {
         return NoInternet();
     }
-    server_.dispatch();
+    // Only this loop tells the server that the game still plays, so a game that stops leaves its race.
+    server_.dispatch(ctx.clock.utc());
+    if (server_.connected()) nameOnServer_ = server_.userName();
 }
 
 void MatchSession::onQuit() {
@@ -83,13 +85,8 @@ void MatchSession::JoinPrivateRoom() {
 }
 
 std::string MatchSession::GetUserName() const {
-    return server_.connected() ? server_.userName() : accountName(ctx);
-}
-
-void MatchSession::abandonSearch() {
-    dialogs(ctx).CloseDialog(DialogType::MutiplayerMatchMaking);
-    showToast(ctx, CommonConst::ErrorText, kErrorToastSeconds);
-    consts.MULTIPLAYER_CLICK = false;
+    if (server_.connected()) return server_.userName();
+    return nameOnServer_.empty() ? accountName(ctx) : nameOnServer_;
 }
 
 void MatchSession::ReduceCoins() {

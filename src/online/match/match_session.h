@@ -20,12 +20,11 @@ public:
     void CreateRoom();
     void CreatePrivateRoom();
     void JoinPrivateRoom();
-    /// The player's name on the game server, which gives one to a player who has none.
+    /// The player's name on the game server, which gives one to a player who has none. It stays the same once the
+    /// connection has gone.
     [[nodiscard]] std::string GetUserName() const;
     /// Hands the race to the bot unless somebody joins in time.
     void CreateTheBot();
-    /// Ends a search that cannot lead to a race, and tells the player so.
-    void abandonSearch();
     /// Takes the entry fee.
     void ReduceCoins();
 
@@ -61,6 +60,9 @@ public:
     bool gameResult = false;     ///< It is a win.
     bool isPrivateRoom = false;
 
+    /// How long the game may stop playing, paused, minimised or cut off, before it has left the race.
+    static constexpr std::chrono::seconds kRecoveryAllowance{10};
+
 private:
     void onCreate() override;
     void onUpdate() override;
@@ -79,6 +81,8 @@ private:
     void decideBotGame();
 
     GameServer& server_;
+    /// The name that the server gave at this race's last connection, if it ever accepted one.
+    std::string nameOnServer_;
     Bot bot_;
     RoutineHandle timer_;
     RoutineHandle resultDelay_;

@@ -20,9 +20,14 @@ void drawIn(Context& ctx, const std::string& theme) {
 }  // namespace
 
 void showOwnSide(Context& ctx, Image& picture, Text& name) {
-    const std::string account = accountName(ctx);
-    name.setText(account.empty() ? "Guest" : account);
+    showOwnName(ctx, name);
     if (Sprite profile = loadProfilePicture(ctx)) picture.setSprite(std::move(profile));
+}
+
+void showOwnName(Context& ctx, Text& name) {
+    const auto* session = ctx.engine.find<MatchSession>();
+    const std::string own = session ? session->GetUserName() : accountName(ctx);
+    name.setText(own.empty() ? "Guest" : own);
 }
 
 void applyMatchTheme(Context& ctx) {

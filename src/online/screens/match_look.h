@@ -11,8 +11,10 @@ struct Context;
 inline constexpr int kFlyingCoins = 10;
 inline constexpr float kFlyingCoinInterval = 0.1F;
 
-/// A player with no name is "Guest", and one with no profile picture keeps the template's.
+/// A player with no profile picture keeps the template's.
 void showOwnSide(Context& ctx, Image& picture, Text& name);
+/// The name by which the opponent knows the player, or "Guest" before the server has given a guest one.
+void showOwnName(Context& ctx, Text& name);
 
 void applyMatchTheme(Context& ctx);
 void restorePlayersTheme(Context& ctx);

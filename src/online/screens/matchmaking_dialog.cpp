@@ -64,6 +64,8 @@ void MatchMakingDialog::oppo(const Opponent& opponent) {
     instance<Sound>().Play(Sound::Others::Hint, kVolume);
     consts.MULTIPLAYER_CLICK = true;
     prefs.Multiplayer_Opponent_Name.set(opponent.name);
+    // The server may have given the player its name only now.
+    showOwnName(ctx, bind<Text>("myName"));
 
     for (const char* searching : {"btnCancel", "avatarStrip", "searchText"}) bind(searching).setActive(false);
     bind<Image>("opponentPicture").setVisible(true);

@@ -53,7 +53,9 @@ void MultiplayerWinDialog::showPlayers() {
     showOwnSide(ctx, bind<Image>("myPicture"), bind<Text>("myName"));
     bind<Text>("opponentName").setText(prefs.Multiplayer_Opponent_Name());
     bind<Text>("MyScore").setText(fmt::format("Score : {}", session ? session->score : 0));
-    bind<Text>("OppScore").setText(fmt::format("Score : {}", header ? header->OppScore : ""));
+    // An opponent who never scored has scored 0.
+    const std::string opponentScore = header && !header->OppScore.empty() ? header->OppScore : "0";
+    bind<Text>("OppScore").setText(fmt::format("Score : {}", opponentScore));
 }
 
 Routine MultiplayerWinDialog::celebrate(bool won) {

@@ -9,6 +9,9 @@ using wire::Json;
 using Listener = GameServerListener;
 namespace op = wire::op;
 
+/// Well inside any allowance, and rare enough to cost the server nothing.
+constexpr std::chrono::seconds kSignOfLifeInterval{2};
+
 constexpr std::pair<std::string_view, void (Listener::*)(RoomResult, const RoomInfo&)> kRoomAnswers[] = {
     {op::kCreate, &Listener::onCreateRoomDone},       {op::kUpdate, &Listener::onUpdatePropertyDone},
     {op::kSubscribe, &Listener::onSubscribeRoomDone}, {op::kUnsubscribe, &Listener::onUnSubscribeRoomDone},
@@ -59,7 +62,11 @@ void GameServer::setListener(GameServerListener* listener) {
     listener_ = listener;
 }
 
-void GameServer::dispatch() {
+void GameServer::dispatch(UtcTime now) {
+    if (channel_ && connected_ && now - lastSign_ >= kSignOfLifeInterval) {
+        lastSign_ = now;
+        channel_->send(wire::encode({{"op", op::kAlive}}));
+    }
     timeAnswers_.deliver();
     for (std::size_t left = notices_.size(); left > 0 && !notices_.empty(); --left) {
         const Notice notice = std::move(notices_.front());
@@ -73,7 +80,26 @@ void GameServer::connect(const std::string& userName) {
     notices_.clear();
     auto onClosed = [this](const std::string&) { onConnectAnswer(RoomResult::ConnectionLost, {}); };
     channel_ = channels_.open(url_, {{*this, [this](const std::string& text) { onMessage(text); }}, {*this, onClosed}});
-    request(op::kConnect, {{"user", userName}, {"apiKey", account_.apiKey}, {"secretKey", account_.secretKey}});
+    awaitingCredential_ = true;
+    auto withCredential = [this, attempt = attempts_, userName](const Answer<std::string>& credential) {
+        if (attempt != attempts_) return;
+        if (!credential.ok()) return onConnectAnswer(RoomResult::ConnectionLost, {});
+        sendConnect(userName, credential.value);
+    };
+    device_.withCredential({*this, withCredential});
+}
+
+void GameServer::sendConnect(const std::string& userName, const std::string& credential) {
+    credential_ = credential;
+    Json fields = {{"op", op::kConnect},
+                   {"user", userName},
+                   {"apiKey", account_.apiKey},
+                   {"secretKey", account_.secretKey},
+                   {"credential", credential}};
+    if (allowance_) fields["recoverySeconds"] = allowance_->count();
+    channel_->send(wire::encode(fields));
+    awaitingCredential_ = false;
+    for (std::string& waiting : std::exchange(waiting_, {})) channel_->send(std::move(waiting));
 }
 
 void GameServer::disconnect() {
@@ -82,8 +108,10 @@ void GameServer::disconnect() {
     queue([](Listener& to) { to.onDisconnectDone(); });
 }
 
-void GameServer::getRoomsInRange(int minUsers, int maxUsers) {
-    request(op::kFindByUsers, {{"min", minUsers}, {"max", maxUsers}});
+void GameServer::getRoomsInRange(int minUsers, int maxUsers, const std::set<std::string>& passOver) {
+    Json fields = {{"min", minUsers}, {"max", maxUsers}};
+    if (!passOver.empty()) fields["passOver"] = passOver;
+    request(op::kFindByUsers, std::move(fields));
 }
 
 void GameServer::getRoomsWithProperties(const RoomProperties& properties) {
@@ -140,6 +168,7 @@ void GameServer::getServerTime(Callback<std::optional<UtcTime>> onTime) {
 void GameServer::request(const char* op, Json fields) {
     if (!channel_) return route({{"op", op}, {"result", RoomResult::NotConnected}});
     fields["op"] = op;
+    if (awaitingCredential_) return waiting_.push_back(wire::encode(fields));
     channel_->send(wire::encode(fields));
 }
 
@@ -166,6 +195,8 @@ void GameServer::onConnectAnswer(RoomResult result, const Json& message) {
         message.at("user").get_to(userName_);
         message.at("session").get_to(sessionId_);
     } else {
+        // The server has lost its record of this device, which gets a new credential at its next connection.
+        if (result == RoomResult::UnknownDevice) device_.forget(credential_);
         close();
     }
     queue([result](Listener& to) { to.onConnectDone(result); });
@@ -178,6 +209,9 @@ void GameServer::answerTime(std::optional<UtcTime> time) {
 }
 
 void GameServer::close() {
+    ++attempts_;
+    awaitingCredential_ = false;
+    waiting_.clear();
     channel_.reset();
     connected_ = false;
     while (!timeRequests_.empty()) answerTime(std::nullopt);

@@ -6,10 +6,12 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 
 #include <nlohmann/json_fwd.hpp>
 
 #include "platform/engine/core/clock.h"
+#include "platform/services/hosted/device_session.h"
 #include "platform/services/hosted/game_server_listener.h"
 #include "platform/services/transport/channel.h"
 #include "platform/services/transport/mailbox.h"
@@ -17,6 +19,10 @@
 namespace quorbly {
 
 /// Answers and notices wait in a queue until `dispatch`. A request made with no connection is answered `NotConnected`.
+///
+/// The connection proves the device's credential, and the server lets a device connect only under a name that no
+/// other device has used. A user who sits in a room and whose game does not dispatch for longer than the recovery
+/// allowance has left: the server ends the connection.
 class GameServer : public Tracked {
 public:
     struct Account {
@@ -24,14 +30,17 @@ public:
         std::string secretKey;
     };
 
-    GameServer(ChannelTransport& channels, std::string url, Account account)
-        : channels_(channels), url_(std::move(url)), account_(std::move(account)) {}
+    GameServer(ChannelTransport& channels, std::string url, Account account, DeviceSession& device)
+        : channels_(channels), url_(std::move(url)), account_(std::move(account)), device_(device) {}
 
     /// Null unregisters. What was queued for another listener is dropped.
     void setListener(GameServerListener* listener);
-    /// Calls the listener with what has arrived. The match calls it once a frame.
-    void dispatch();
+    /// Calls the listener with what has arrived, and tells the server now and then that the game still plays. The
+    /// game calls it once a frame from its main loop, and never from anywhere that runs while the game is stopped.
+    void dispatch(UtcTime now);
 
+    /// Takes effect at the next connection. The server keeps it within its own bounds, and has one of its own.
+    void setRecoveryAllowance(std::chrono::seconds allowance) { allowance_ = allowance; }
     /// Replaces any earlier connection. The server gives a user with an empty name a unique one.
     void connect(const std::string& userName);
     /// Leaves every room. What was already sent still goes out; what was not yet dispatched is dropped.
@@ -43,7 +52,8 @@ public:
 
     /// Both searches answer only rooms with a free seat, and hold the first room's seat for this user for a few
     /// seconds. Of users who search by count at the same moment, one is told to host and the next gets that room.
-    void getRoomsInRange(int minUsers, int maxUsers);
+    /// The rooms in `passOver` are not offered, and count as none when the server decides who is to host.
+    void getRoomsInRange(int minUsers, int maxUsers, const std::set<std::string>& passOver = {});
     void getRoomsWithProperties(const RoomProperties& properties);
     /// The room goes `cleanUp` after the last user has left it.
     void createRoom(const std::string& name, const std::string& owner, int maxUsers, const RoomProperties& properties,
@@ -64,6 +74,8 @@ public:
 private:
     using Notice = std::function<void(GameServerListener&)>;
 
+    /// Then what was asked while the credential was awaited.
+    void sendConnect(const std::string& userName, const std::string& credential);
     void request(const char* op, nlohmann::json fields);
     void onMessage(const std::string& text);
     void route(const nlohmann::json& message);
@@ -75,6 +87,14 @@ private:
     ChannelTransport& channels_;
     std::string url_;
     Account account_;
+    DeviceSession& device_;
+    std::optional<std::chrono::seconds> allowance_;
+    /// Tells a credential that arrives from the connection that asked for it.
+    std::uint64_t attempts_ = 0;
+    bool awaitingCredential_ = false;
+    std::vector<std::string> waiting_;
+    std::string credential_;
+    UtcTime lastSign_{};
     std::unique_ptr<Channel> channel_;
     Ref<GameServerListener> listener_;
     std::deque<Notice> notices_;

@@ -44,7 +44,7 @@ HostedServices::HostedServices(HostedConfig config, Http& http, ChannelTransport
       functions_(session_, config_.functionsAddress),
       push_(session_, channels),
       gameServer_(channels, config_.serverAddress + wire::kRoomsChannelPath,
-                  {config_.gameServerApiKey, config_.gameServerSecretKey}) {
+                  {config_.gameServerApiKey, config_.gameServerSecretKey}, session_) {
     remoteSettings_.fetch();
 }
 

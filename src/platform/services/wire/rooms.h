@@ -16,6 +16,7 @@ enum class RoomResult {
     BadRequest = 4,
     NotConnected = 5,
     Full = 6,
+    UnknownDevice = 7,   ///< The server does not know the credential, which the client then drops.
     ConnectionLost = 9,  ///< The server could not be reached, or the connection broke.
 };
 
@@ -49,9 +50,11 @@ void from_json(const Json& json, RoomInfo& room) {
 namespace op {
 
 // Requests, with their fields and, after the arrow, those of a successful answer.
-inline constexpr char kConnect[] = "connect";                    // user, apiKey, secretKey -> user, session
+// connect: user, apiKey, secretKey, credential (the device's), optionally recoverySeconds -> user, session
+inline constexpr char kConnect[] = "connect";
+inline constexpr char kAlive[] = "alive";                        // has no answer: the game is still playing
 inline constexpr char kTime[] = "time";                          // -> unixMs
-inline constexpr char kFindByUsers[] = "findByUsers";            // min, max -> rooms
+inline constexpr char kFindByUsers[] = "findByUsers";            // min, max, optionally passOver (ids) -> rooms
 inline constexpr char kFindByProperties[] = "findByProperties";  // properties -> rooms
 inline constexpr char kCreate[] = "create";            // name, owner, maxUsers, properties, cleanUpSeconds -> room
 inline constexpr char kUpdate[] = "update";            // id, properties, remove -> room
