@@ -182,7 +182,9 @@ TEST(PuzzleFiles, LettersNeverComeBackAndAnswersNotSoon) {
 TEST(PuzzleFiles, AnswersAreEverydayWords) {
     auto everyday = scowlWords({"english", "american"}, {10, 20});
     everyday.merge(wordsIn(wordListFolder() / "more_answers.txt"));
-    for (const auto& word : wordsIn(wordListFolder() / "never_answers.txt")) everyday.erase(word);
+    for (const char* list : {"never_answers.txt", "retired_answers.txt"}) {
+        for (const auto& word : wordsIn(wordListFolder() / list)) everyday.erase(word);
+    }
     forEveryPuzzle([&](const Words& puzzle) {
         for (const auto& answer : puzzle.answers()) EXPECT_TRUE(everyday.contains(toLower(answer))) << answer;
     });

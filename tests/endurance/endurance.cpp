@@ -66,6 +66,8 @@ void Autopilot::step() {
     constexpr int kFramesBetweenMoves = 12;
     Driver& game = player_.game();
     const Const& consts = player_.ctx().consts;
+    // A finger that an earlier action left down would hold a dragged list out of sight, and block every tap.
+    if (game.engine().input().held()) game.release();
     if (!game.sheet().empty()) {
         tapAny({"sheetClose"});
     } else if (!game.dialog().empty()) {

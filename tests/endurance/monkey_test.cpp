@@ -111,26 +111,46 @@ private:
     Position frontier_;
 };
 
+/// One life of a monkey, checked after every action.
+void live(std::uint64_t seed, int actions) {
+    constexpr int kActionsBetweenReturns = 250;
+    Monkey monkey(seed);
+    for (int action = 1; action <= actions; ++action) {
+        monkey.act();
+        ASSERT_NO_FATAL_FAILURE(monkey.check()) << "at action " << action;
+        if (action % kActionsBetweenReturns == 0) monkey.returnToAPuzzle();
+    }
+}
+
 class MonkeyTest : public testing::TestWithParam<int> {};
 constexpr int kMonkeys = 8;
 
 TEST_P(MonkeyTest, NothingThatAPlayerDoesBreaksTheGame) {
-    constexpr int kActionsBetweenReturns = 250;
     const int actions = rounds(1000, 5000);
     for (int life = 0; life < rounds(1, 25); ++life) {
         const std::uint64_t seed = firstSeed() + life * kMonkeys + GetParam();
         // A sanitizer ends the process, so the seed is printed before anything can fail.
         std::cout << "QUORBLY_SEED=" << seed << " with monkey 0 repeats this run" << std::endl;
-        Monkey monkey(seed);
-        for (int action = 1; action <= actions; ++action) {
-            monkey.act();
-            ASSERT_NO_FATAL_FAILURE(monkey.check()) << "at action " << action;
-            if (action % kActionsBetweenReturns == 0) monkey.returnToAPuzzle();
-        }
+        ASSERT_NO_FATAL_FAILURE(live(seed, actions));
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Endurance, MonkeyTest, testing::Range(0, kMonkeys));
+
+/// Lives that once went wrong, replayed in every run up to the action at which they did.
+struct Relived {
+    std::uint64_t seed;
+    int actions;
+};
+
+class MonkeyReplayTest : public testing::TestWithParam<Relived> {};
+
+TEST_P(MonkeyReplayTest, NothingThatAPlayerDoesBreaksTheGame) {
+    live(GetParam().seed, GetParam().actions);
+}
+
+// Each left a finger down on the list of a level, which the list followed out of sight, after the last puzzle.
+INSTANTIATE_TEST_SUITE_P(Endurance, MonkeyReplayTest, testing::Values(Relived{869, 4100}, Relived{7018, 4900}));
 
 }  // namespace
 }  // namespace quorbly

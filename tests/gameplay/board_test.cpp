@@ -19,6 +19,21 @@ TEST_F(BoardTest, JudgesAnswersRepeatsExtrasAndWrongWords) {
     EXPECT_TRUE(find<Compliment>()->isShowing());
 }
 
+// Stored progress and the coin line count the lines of the answers as the puzzle lists them, repeats included.
+TEST_F(BoardTest, ARepeatedAnswerKeepsItsLineAndIsFoundOnceForEach) {
+    startPuzzle();
+    load({.w = "TAC", .cns = "2", .s = "AT|CAT|AT"});
+    EXPECT_EQ(board(), "__ __ $$$");
+    spell("AT");
+    EXPECT_EQ(board(), "AT __ $$$");
+    spell("AT");
+    spell("AT");
+    EXPECT_EQ(board(), "AT AT $$$");
+    EXPECT_EQ(prefs().totalWordFindAdded(), 2);
+    spell("CAT");
+    EXPECT_TRUE(region().grid()->IsComplete());
+}
+
 TEST_F(BoardTest, EachCoinCellPaysOnceHoweverTheGameEnds) {
     const std::pair<const char*, std::function<void()>> endings[] = {
         {"quit in flight", [&] { quit(); }},
@@ -116,7 +131,7 @@ TEST_F(BoardTest, BrokenPuzzlesAndPositionsCanStillBePlayedOrLeft) {
         game().press({360, 900});
         game().release();
     }
-    EXPECT_EQ(board(), "__ __");
+    EXPECT_EQ(board(), "__ __ __");
 
     for (const Position outside : {Position{99, 99, 99}, Position{-1, -1, -1}}) {
         prefs().setActive(outside);

@@ -1,3 +1,6 @@
+#include <numeric>
+
+#include "gameplay/input/line_drawer.h"
 #include "gameplay/input/text_preview.h"
 #include "gameplay/puzzle_scenario.h"
 
@@ -32,6 +35,21 @@ TEST_F(WheelTest, ALetterLightsInTheFrameThatReachesItAndOnlyAStepBackUndoes) {
     }
     game().release();
     EXPECT_EQ(litLetters(), "");
+}
+
+// The disc that lights up around a letter is wider than the selection radius of six letters.
+TEST_F(WheelTest, APressTakesALetterOnlyWhereADragWould) {
+    load({.w = "GNIRPS", .s = "PIG|RING|SPRING"});
+    const std::vector<Vec2> letters = game().pathOf("GNIRPS");
+    const Vec2 centre = std::accumulate(letters.begin(), letters.end(), Vec2{0}) / 6.F;
+    const float reach = find<LineDrawer>()->RADIUS * kCanvasUnitsPerWorldUnit;
+    for (const float away : {reach - 2, reach + 6}) {
+        game().press(at("R") + glm::normalize(at("R") - centre) * away);
+        EXPECT_EQ(preview(), away < reach ? "R" : "") << away;
+        game().move(at("I"));
+        EXPECT_EQ(preview(), away < reach ? "RI" : "I") << away;
+        game().release();
+    }
 }
 
 TEST_F(WheelTest, AWholeDragWithinOneFrameSkipsNoLetter) {

@@ -1,4 +1,5 @@
 #include "gameplay/extra_words/extra_word_dialog.h"
+#include "gameplay/guides/guide.h"
 #include "player/scenario.h"
 
 namespace quorbly {
@@ -30,6 +31,25 @@ TEST_F(ExtraWords, CountOnceInTheirOwnPuzzle) {
     EXPECT_TRUE(sees("Extra word already found"));
     EXPECT_EQ(prefs().extraProgress(), 1);
     EXPECT_EQ(prefs().totalExtraAdded(), 1);
+}
+
+TEST_F(ExtraWords, TheirGuideWaitsForTheNextBoardWhenTheFirstLandsDuringTheWin) {
+    hasReached({0, 0, 1});
+    Guide::SetDone(ctx(), Guide::Type::ExtraCoins, false);
+    startPuzzle();
+    game().swipe("OPT");
+    solvePuzzle();
+    game().wait(2);
+    EXPECT_EQ(prefs().extraProgress(), 1);
+    EXPECT_FALSE(sees("An extra word!"));
+
+    tap("claimButton");
+    waitPastAds([&] { return game().puzzle()->letters == "TCA" && game().puzzle()->ready; });
+    game().wait(1);
+    EXPECT_TRUE(sees("An extra word!"));
+    game().press({360, 640});
+    game().release();
+    EXPECT_TRUE(Guide::IsDone(ctx(), Guide::Type::ExtraCoins));
 }
 
 TEST_F(ExtraWords, AClaimPaysInFullThoughTheDialogAndTheSceneGoAtOnce) {

@@ -1,4 +1,5 @@
 // A new player's first hour, from a fresh installation and through real pointer input.
+#include "platform/engine/widgets/button.h"
 #include "player/scenario.h"
 #include "state/readers/puzzle_readers.h"
 
@@ -14,7 +15,8 @@ struct NewPlayer : Scenario {
         const auto isThere = [&] { return game().puzzle() && game().puzzle()->letters == letters; };
         waitPastAds([&] {
             if (isThere() && game().puzzle()->ready) return true;
-            tapFirstOf({"claimButton", "btnClaim", "cActiveColor", "btnCross"});
+            tapFirstOf({"claimButton", "btnClaim", "btnCross"});
+            if (game().scene() == "SelectWorld") tapCurrentLevel();
             if (game().scene() == "SelectLevel") tapFirstOf({"OnButtonClick"});
             return false;
         });
@@ -22,6 +24,15 @@ struct NewPlayer : Scenario {
         while (!game().dialog().empty()) {
             tapFirstOf({"btnCross", "btnClaim", "btnClose"});
             game().wait(1);
+        }
+    }
+    /// The row of the level to play next, once the list that holds it has opened.
+    void tapCurrentLevel() {
+        int index = 0;
+        for (const Driver::Target& target : game().buttons()) {
+            if (target.button->id() != "button") continue;
+            if (target.button->get("playUnlock").activeSelf()) return game().tap("button", index);
+            ++index;
         }
     }
     void tapFirstOf(std::initializer_list<const char*> ids) {

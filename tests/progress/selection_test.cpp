@@ -52,6 +52,25 @@ TEST_F(Selection, OneListIsOpenAtATimeAndItsRowsLoadTheSceneOnce) {
     EXPECT_TRUE(sees("Level 4"));
 }
 
+TEST_F(Selection, PlayOnTheCurrentCategoryOpensAndClosesItsList) {
+    openCategoriesAt({1, 1, 3});
+    const auto tapPlay = [&] {
+        const std::vector<PlacedNode> order = game().engine().stage().drawOrder();
+        const auto play =
+            std::ranges::find(order, "cActiveColor", [](const PlacedNode& each) { return each.node->id(); });
+        ASSERT_NE(play, order.end());
+        game().press(play->node->worldPosition());
+        game().release();
+        game().wait(1.5);
+    };
+    ASSERT_TRUE(sees("3/8"));
+    for (const bool open : {false, true}) {
+        ASSERT_NO_FATAL_FAILURE(tapPlay());
+        EXPECT_EQ(game().scene(), "SelectWorld");
+        EXPECT_EQ(sees("3/8"), open);
+    }
+}
+
 TEST_F(Selection, TheFrontierIsInViewAtTheEndOfTheLongestLists) {
     openCategoriesAt({15, 7, 24});
     EXPECT_TRUE(sees("24/25"));

@@ -1,4 +1,5 @@
 #include "gameplay/win/advance.h"
+#include "platform/engine/widgets/image.h"
 #include "player/scenario.h"
 
 namespace quorbly {
@@ -147,6 +148,15 @@ TEST_F(WinPanel, AReplayPaysNothingAndMovesOnByItself) {
     EXPECT_EQ(prefs().unlocked(), frontier);
     EXPECT_EQ(game().coins(), coins);
     EXPECT_EQ(wins, 1);
+}
+
+// A replayed level further on than the frontier's level number, in an earlier category, is still partly solved.
+TEST_F(WinPanel, AReplayFillsItsBarByItsShareOfTheLevelWhereverTheFrontierIs) {
+    hasReached({1, 0, 5});
+    replay({0, 2, 3});
+    game().wait(3.6);
+    EXPECT_TRUE(sees("4/5"));
+    EXPECT_FLOAT_EQ(game().engine().stage().sceneRoot().get<Image>("imgProgressBar").fillAmount(), 0.8F);
 }
 
 TEST_F(WinPanel, TheLevelRewardIsPaidPlainlyOrDoubledNeverBoth) {

@@ -112,6 +112,22 @@ TEST_F(MenuTest, TheDeveloperToolsTakeOnlyNumbersInRangeAndNeedTheFlag) {
     EXPECT_FALSE(game().canTap("ShowDevMode"));
 }
 
+TEST_F(MenuTest, TheDeveloperToolsMoveToAnyPlaceThatExistsAndFitTheRestOfThePositionToIt) {
+    const struct {
+        const char *field, *text, *button;
+        Position reached;
+    } steps[] = {{"inCat", "2", "btnUnCategory", {2, 1, 1}},  {"inLevel", "5", "btnUnLevel", {2, 5, 1}},
+                 {"inWord", "9", "btnUnWord", {2, 5, 9}},     {"inCat", "0", "btnUnCategory", {0, 3, 5}},
+                 {"inLevel", "1", "btnUnLevel", {0, 1, 4}},   {"inWord", "2", "btnUnWord", {0, 1, 2}},
+                 {"inCat", "16", "btnUnCategory", {0, 1, 2}}, {"inWord", "5", "btnUnWord", {0, 1, 2}}};
+    tap("ShowDevMode");
+    for (const auto& [field, text, button, reached] : steps) {
+        enter(field, text, button);
+        EXPECT_EQ(prefs().unlocked(), reached) << field << " " << text;
+        EXPECT_EQ(prefs().active(), reached) << field << " " << text;
+    }
+}
+
 TEST_F(MenuTest, EveryKindOfDialogOpensDrawsAndCloses) {
     prefs().enableFB.set(true);
     for (int kind = 0; kind < kDialogTypeCount; ++kind) {

@@ -7,8 +7,7 @@
 namespace quorbly {
 namespace {
 
-/// An answer sits out this many puzzles, and is then unwelcome for a while longer.
-constexpr int kRestPuzzles = 8;
+/// After its rest an answer is unwelcome for a while longer.
 constexpr int kStalePuzzles = 50;
 
 constexpr int kUncommonCost = 10;

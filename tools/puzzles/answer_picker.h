@@ -22,6 +22,9 @@ struct Selection {
 /// One picker serves one run of puzzles, in the order in which they are played.
 class AnswerPicker {
 public:
+    /// An answer sits out this many puzzles.
+    static constexpr int kRestPuzzles = 8;
+
     /// The best board of that shape from a wheel's words; nothing when they do not make one.
     std::optional<Selection> pick(std::span<const Word* const> words, Shape shape) const;
     /// Notes the next puzzle of the run.

@@ -115,6 +115,16 @@ PuzzleCategory makeSeries(const char* name, int count, std::span<const Shape> sh
     return {name, {level}};
 }
 
+std::vector<Puzzle*> puzzlesOf(std::span<PuzzleCategory> categories) {
+    std::vector<Puzzle*> puzzles;
+    for (auto& category : categories) {
+        for (auto& level : category.levels) {
+            for (auto& puzzle : level) puzzles.push_back(&puzzle);
+        }
+    }
+    return puzzles;
+}
+
 }  // namespace
 
 Curriculum makeCurriculum(PuzzleMaker& maker) {
@@ -125,6 +135,8 @@ Curriculum makeCurriculum(PuzzleMaker& maker) {
     curriculum.matches = makeSeries("1 vs 1", kMatchPuzzles, kMatchShapes, maker);
     curriculum.daily = makeSeries("Daily", kDailyPuzzles, kDailyShapes, maker);
     for (const auto& plan : kCategories) curriculum.game.push_back(makeCategory(plan, maker, picker));
+    for (auto* run : {&curriculum.matches, &curriculum.daily}) maker.redealRetired(puzzlesOf({run, 1}));
+    maker.redealRetired(puzzlesOf(curriculum.game));
     return curriculum;
 }
 

@@ -43,15 +43,20 @@ std::string sorted(std::string letters) {
 
 }  // namespace
 
-Lexicon::Lexicon(const WordSources& sources) : blocked_(readWords(sources.lists / "blocked_words.txt")) {
+Lexicon::Lexicon(const WordSources& sources)
+    : blocked_(readWords(sources.lists / "blocked_words.txt")),
+      retired_(readWords(sources.lists / "retired_answers.txt")) {
     const Morphology morphology(sources.wordnet);
     auto accepted = readScowl(sources.scowl, kAcceptedSpellings, kAcceptedSize);
     accepted.merge(readWords(sources.lists / "more_extras.txt"));
     const auto core = readScowl(sources.scowl, kAnswerSpellings, kCoreSize);
     auto everyday = readScowl(sources.scowl, kAnswerSpellings, kEverydaySize);
-    for (const auto& text : readWords(sources.lists / "more_answers.txt")) {
-        if (!accepted.contains(text)) throw std::runtime_error("more_answers.txt: unknown word " + text);
-        everyday.insert(text);
+    for (const auto& [list, words] : {std::pair{"more_answers.txt", readWords(sources.lists / "more_answers.txt")},
+                                      {"retired_answers.txt", retired_}}) {
+        for (const auto& text : words) {
+            if (!accepted.contains(text)) throw std::runtime_error(fmt::format("{}: unknown word {}", list, text));
+            everyday.insert(text);
+        }
     }
     for (const auto& text : readWords(sources.lists / "never_answers.txt")) everyday.erase(text);
 

@@ -46,9 +46,12 @@ public:
     std::vector<const Word*> spell(std::string letters) const;
     /// Whether this is a slur or an obscenity.
     bool isBlocked(std::string_view text) const;
+    /// Whether this was an answer once, and is to be one no longer.
+    bool isRetired(std::string_view text) const { return retired_.contains(text); }
 
 private:
     WordSet blocked_;
+    WordSet retired_;
     std::map<std::string, std::vector<Word>> anagrams_;
 };
 

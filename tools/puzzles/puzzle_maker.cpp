@@ -13,6 +13,7 @@ namespace {
 
 /// More drafts give better boards early on, and leave poorer letter sets for the end of the game.
 constexpr int kDraftsPerPuzzle = 24;
+constexpr std::uint64_t kRedealSalt = 0x9e3779b97f4a7c15;
 
 std::vector<const Word*> holding(std::vector<const Word*> words, std::optional<char> letter) {
     if (letter) std::erase_if(words, [&](const Word* word) { return word->text.find(*letter) == std::string::npos; });
@@ -21,14 +22,15 @@ std::vector<const Word*> holding(std::vector<const Word*> words, std::optional<c
 
 }  // namespace
 
-PuzzleMaker::PuzzleMaker(const Lexicon& lexicon, std::uint64_t seed) : lexicon_(lexicon), random_(seed) {
+PuzzleMaker::PuzzleMaker(const Lexicon& lexicon, std::uint64_t seed)
+    : lexicon_(lexicon), random_(seed), redealRandom_(seed ^ kRedealSalt) {
     for (int size = kShortestWord; size <= kLongestWord; ++size) {
         for (const auto& letters : lexicon.letterSets(size)) unused_[size].push_back({letters, lexicon.spell(letters)});
     }
 }
 
 Puzzle PuzzleMaker::make(const Order& order, AnswerPicker& picker) {
-    const Draft best = bestDraft(order, picker);
+    const Draft best = bestDraft(order, picker, random_);
     Puzzle puzzle{.wheel = best.letters, .requiredLetter = best.requiredLetter};
     for (const Word* word : best.selection.answers) puzzle.answers.push_back(word->text);
     // The coins lie on the longer half of the board.
@@ -47,12 +49,44 @@ void PuzzleMaker::adopt(Puzzle& puzzle, AnswerPicker& picker) {
     picker.remember(puzzle);
 }
 
-PuzzleMaker::Draft PuzzleMaker::bestDraft(const Order& order, const AnswerPicker& picker) {
+void PuzzleMaker::redealRetired(std::span<Puzzle* const> run) {
+    for (std::size_t place = 0; place < run.size(); ++place) {
+        if (!holdsRetired(*run[place])) continue;
+        AnswerPicker picker;
+        for (const Puzzle* before : run.first(place)) picker.remember(*before);
+        Barred barred;
+        const std::size_t rest = std::min<std::size_t>(AnswerPicker::kRestPuzzles, run.size() - place - 1);
+        for (const Puzzle* after : run.subspan(place + 1, rest)) {
+            barred.insert(after->answers.begin(), after->answers.end());
+        }
+        *run[place] = redeal(*run[place], picker, barred);
+    }
+}
+
+bool PuzzleMaker::holdsRetired(const Puzzle& puzzle) const {
+    return std::ranges::any_of(puzzle.answers,
+                               [this](const std::string& answer) { return lexicon_.isRetired(answer); });
+}
+
+Puzzle PuzzleMaker::redeal(const Puzzle& dealt, AnswerPicker& picker, const Barred& barred) {
+    const Order order{.shape = {static_cast<int>(dealt.wheel.size()), static_cast<int>(dealt.answers.size())},
+                      .hasCoinLine = dealt.coinLine.has_value(),
+                      .hasRequiredLetter = dealt.requiredLetter.has_value()};
+    const Draft best = bestDraft(order, picker, redealRandom_, &barred);
+    Puzzle puzzle{.wheel = best.letters, .requiredLetter = best.requiredLetter, .coinLine = dealt.coinLine};
+    for (const Word* word : best.selection.answers) puzzle.answers.push_back(word->text);
+    adopt(puzzle, picker);
+    puzzle.wheel = arrangeWheel(puzzle, lexicon_, redealRandom_);
+    return puzzle;
+}
+
+PuzzleMaker::Draft PuzzleMaker::bestDraft(const Order& order, const AnswerPicker& picker, Random& random,
+                                          const Barred* barred) {
     auto& sets = unused_[order.shape.letters];
-    Shuffle(random_, sets);
+    Shuffle(random, sets);
     std::vector<Draft> drafts;
     for (const auto& set : sets) {
-        if (auto made = draft(set, order, picker)) drafts.push_back(std::move(*made));
+        if (auto made = draft(set, order, picker, random, barred)) drafts.push_back(std::move(*made));
         if (drafts.size() == kDraftsPerPuzzle) break;
     }
     if (drafts.empty()) {
@@ -63,11 +97,16 @@ PuzzleMaker::Draft PuzzleMaker::bestDraft(const Order& order, const AnswerPicker
 }
 
 std::optional<PuzzleMaker::Draft> PuzzleMaker::draft(const LetterSet& set, const Order& order,
-                                                     const AnswerPicker& picker) {
-    const auto letter = order.hasRequiredLetter ? std::optional(random_.pick(set.letters)) : std::nullopt;
-    const auto words = holding(set.words, letter);
+                                                     const AnswerPicker& picker, Random& random, const Barred* barred) {
+    const auto letter = order.hasRequiredLetter ? std::optional(random.pick(set.letters)) : std::nullopt;
+    auto words = holding(set.words, letter);
     // The letter is marked on one tile, and has to rule some word out.
     if (letter && (std::ranges::count(set.letters, *letter) > 1 || words.size() == set.words.size())) return {};
+    if (barred) {
+        std::erase_if(words, [&](const Word* word) {
+            return word->canBeAnswer && (lexicon_.isRetired(word->text) || barred->contains(word->text));
+        });
+    }
     auto selection = picker.pick(words, order.shape);
     if (!selection) return {};
     return Draft{set.letters, letter, std::move(*selection)};

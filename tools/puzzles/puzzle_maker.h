@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,9 @@ public:
     Puzzle make(const Order& order, AnswerPicker& picker);
     /// Takes a puzzle that has its wheel and answers as the next of the run, and gives it its extra words.
     void adopt(Puzzle& puzzle, AnswerPicker& picker);
+    /// Deals again, in place and from letters that no puzzle uses, each puzzle of a run that has a retired answer.
+    /// Until then a retired word counts as any other, so that every other puzzle stays as it was dealt before.
+    void redealRetired(std::span<Puzzle* const> run);
 
 private:
     struct LetterSet {
@@ -35,11 +39,19 @@ private:
         Selection selection;
     };
 
-    Draft bestDraft(const Order& order, const AnswerPicker& picker);
-    std::optional<Draft> draft(const LetterSet& set, const Order& order, const AnswerPicker& picker);
+    /// While a puzzle is dealt again: the answers that its board must not have.
+    using Barred = WordSet;
+
+    Draft bestDraft(const Order& order, const AnswerPicker& picker, Random& random, const Barred* barred = nullptr);
+    std::optional<Draft> draft(const LetterSet& set, const Order& order, const AnswerPicker& picker, Random& random,
+                               const Barred* barred);
+    [[nodiscard]] bool holdsRetired(const Puzzle& puzzle) const;
+    Puzzle redeal(const Puzzle& dealt, AnswerPicker& picker, const Barred& barred);
 
     const Lexicon& lexicon_;
     Random random_;
+    /// Of its own, so that the other puzzles draw what they drew before.
+    Random redealRandom_;
     /// By number of letters.
     std::map<int, std::vector<LetterSet>> unused_;
 };

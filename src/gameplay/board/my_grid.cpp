@@ -1,7 +1,6 @@
 #include "gameplay/board/my_grid.h"
 
 #include <algorithm>
-#include <set>
 
 #include "gameplay/hints/daily_collectible.h"
 #include "gameplay/wheel/pan.h"
@@ -9,16 +8,6 @@
 #include "state/text/strings.h"
 
 namespace quorbly {
-namespace {
-
-// A second line with the same answer could never be found.
-void dropRepeats(std::vector<std::string>& words) {
-    std::set<std::string> seen;
-    std::erase_if(words, [&seen](const std::string& word) { return !seen.insert(toUpper(word)).second; });
-}
-
-}  // namespace
-
 MyGrid& MyGrid::Create(std::vector<std::string> words, Node& parent, std::string_view coinsLineNo) {
     const Vec2 region = parent.size();
     auto& grid = parent.instantiate(RES_GRID).as<MyGrid>();
@@ -27,7 +16,6 @@ MyGrid& MyGrid::Create(std::vector<std::string> words, Node& parent, std::string
 }
 
 void MyGrid::Initialize(std::vector<std::string> words, Vec2 region, std::string_view coinsLineNo) {
-    dropRepeats(words);
     SortWords(words);
     const auto [columns, scale] = GetColumns(words, region);
     node().editFlow().gap = Vec2{2 * kCellSpace * scale};
@@ -54,9 +42,17 @@ Routine MyGrid::startUp() {
     consts.Is_GameLoaded = true;
 }
 
+// An answer that a puzzle repeats keeps a line of its own, so that the stored progress and the coin line count the
+// lines as the puzzle lists them. Each time it is found it fills the first of its lines that is still hidden.
 LineWord* MyGrid::lineOf(std::string_view word) const {
-    const auto found = std::ranges::find(lines_, toUpper(word), [](LineWord* line) { return toUpper(line->answer); });
-    return found == lines_.end() ? nullptr : *found;
+    const std::string answer = toUpper(word);
+    LineWord* first = nullptr;
+    for (LineWord* line : lines_) {
+        if (toUpper(line->answer) != answer) continue;
+        if (!line->isShown) return line;
+        if (!first) first = line;
+    }
+    return first;
 }
 
 LineWord* MyGrid::getCard(int index) const {

@@ -47,9 +47,15 @@ void ExtraWord::UpdateUI() {
     } else {
         TweenManager::DisableTween(button_);
     }
-    // The flight can land after the last answer, and the guide then waits for the next visit.
-    if (progress == 1 && !consts.Is_WinDialogOpen) find<MainController>()->showGuideOnce(Guide::Type::ExtraCoins);
+    showGuideIfDue();
     wordCounter_.setNumber(progress);
+}
+
+void ExtraWord::showGuideIfDue() {
+    // The flight can land after the last answer. No guide interrupts a win, so this one waits for the next board.
+    if (prefs.extraProgress() == 1 && !consts.Is_WinDialogOpen) {
+        find<MainController>()->showGuideOnce(Guide::Type::ExtraCoins);
+    }
 }
 
 std::vector<std::string> ExtraWord::extraWords() const {

@@ -17,6 +17,8 @@ public:
     /// Refreshes the extra-words button.
     void UpdateUI();
     void OnClaimed() { UpdateUI(); }
+    /// Shows the guide to extra words after the first of them, unless a win is under way.
+    void showGuideIfDue();
     /// Those found so far in the puzzle in play.
     [[nodiscard]] std::vector<std::string> extraWords() const;
 

@@ -25,8 +25,7 @@ void LineDrawer::UpdateLine() {
     if (!input.held()) return endDrag();
 
     if (!isDragging_) beginDrag();
-    if (input.pressed()) reach(input.pointerPath().front(), true);
-    for (const Vec2 point : input.pointerPath()) reach(point, false);
+    for (const Vec2 point : input.pointerPath()) reach(point);
     const std::vector<Vec2> points = BuildPoints(input.pointer());
     const int samples = (static_cast<int>(points.size()) + 2) * kSamplesPerPoint;
     lineRenderer_.setPoints(points.size() < 2 ? points : sampleCurve(points, samples));
@@ -40,12 +39,12 @@ void LineDrawer::beginDrag() {
     textPreview.FadeIn();
 }
 
-// A press counts anywhere on a letter. A drag has to come nearer, so that it can pass between two letters.
-void LineDrawer::reach(Vec2 point, bool isPress) {
+// A press and a drag take a letter by the same rule, near enough that a finger can pass between two letters.
+void LineDrawer::reach(Vec2 point) {
     const int nearest = GetNearestPosition(point, letterPositions);
     if (nearest < 0) return;
     PointerDetection* letter = letterPositions[nearest];
-    if (!isWithinReach(*letter, point) && !(isPress && letter->covers(point))) return;
+    if (!isWithinReach(*letter, point)) return;
 
     if (currentIndexes_.size() >= 2 && letter == currentIndexes_.end()[-2]) {
         currentIndexes_.back()->OnExit();

@@ -32,7 +32,7 @@ public:
 
 private:
     void beginDrag();
-    void reach(Vec2 point, bool isPress);
+    void reach(Vec2 point);
     void endDrag();
     [[nodiscard]] bool isWithinReach(const PointerDetection& letter, Vec2 point) const;
     [[nodiscard]] std::vector<Vec2> BuildPoints(Vec2 mousePoint) const;

@@ -11,6 +11,8 @@
 #include "framework/feedback/toast.h"
 #include "framework/header/header_manager.h"
 #include "gameplay/board/word_region.h"
+#include "gameplay/extra_words/extra_word.h"
+#include "gameplay/guides/guide_controller.h"
 #include "gameplay/input/text_preview.h"
 #include "gameplay/puzzle/main_controller.h"
 #include "gameplay/wheel/pan.h"
@@ -79,6 +81,7 @@ Routine MainController::LoadGameData() {
     textPreview.ShowWordsHits();
     co_await endOfFrame();
     showStartGuide();
+    if (!find<GuideController>()->isShowing()) find<ExtraWord>()->showGuideIfDue();
     co_await endOfFrame();
     co_await showStartDialogs();
     DataInit();

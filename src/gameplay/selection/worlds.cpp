@@ -57,12 +57,7 @@ void Worlds::showThemeGift(int index) {
 
 void Worlds::CreateLevel(int index, int totalLevel) {
     for (int level = 0; level < totalLevel; ++level) {
-        auto& row = levels_.instantiate("Selection/LevelRow").as<WorldItem>();
-        row.setUp(index, level, level == totalLevel - 1);
-        // "Play" does what it says, rather than fold the list that it stands over.
-        if (levelStanding(index, level, prefs.unlocked()) == Current) {
-            onClick("cActiveColor", [&row] { row.OnButtonClick(); });
-        }
+        levels_.instantiate("Selection/LevelRow").as<WorldItem>().setUp(index, level, level == totalLevel - 1);
     }
 }
 

@@ -17,10 +17,6 @@ void PointerDetection::setLetter(std::string_view letter, float size, bool requi
     bind("requiredRing").setActive(required);
 }
 
-bool PointerDetection::covers(Vec2 point) const {
-    return glm::distance(point, node().worldPosition()) <= node().size().x * cellBG_.scale().x * kSelectedScale / 2;
-}
-
 void PointerDetection::OnPointerEnter() {
     if (std::exchange(isSelected_, true)) return;
     instance<Sound>().Play();

@@ -13,8 +13,6 @@ public:
     /// `required` marks the letter that every word of the puzzle contains.
     void setLetter(std::string_view letter, float size, bool required);
     [[nodiscard]] const std::string& letter() const { return text_.text(); }
-    /// Whether the point lies on the disc that lights up.
-    [[nodiscard]] bool covers(Vec2 point) const;
 
     /// Lights it, with the next letter tone.
     void OnPointerEnter();
@@ -26,7 +24,6 @@ private:
 
     Text& text_ = bind<Text>("text");
     Node& highlight_ = bind("highlight");
-    Node& cellBG_ = bind("CellBG");
     Color restingColor_ = text_.color();
     const Color requiredColor_ = attribute<Color>("requiredColor");
     const Color selectedColor_ = attribute<Color>("selectedColor");

@@ -69,10 +69,22 @@ bool DevelopmentOnly::moveTo(int Position::*part, int value) {
     Position unlocked = prefs.unlocked();
     Position active = prefs.active();
     unlocked.*part = active.*part = value;
-    if (!summary.contains(unlocked)) return false;
-    prefs.setUnlocked(unlocked);
-    prefs.setActive(summary.contains(active) ? active : unlocked);
+    // Only the number typed has to exist. What comes after it in the position moves into it, as near as it fits.
+    Position first = unlocked;
+    if (part != &Position::puzzle) first.puzzle = 0;
+    if (part == &Position::category) first.level = 0;
+    if (!summary.contains(first)) return false;
+    const Position reached = fitted(unlocked);
+    prefs.setUnlocked(reached);
+    prefs.setActive(summary.contains(active) ? active : reached);
     return true;
+}
+
+Position DevelopmentOnly::fitted(Position at) {
+    const auto& summary = instance<GameSkeleton_Deserialize>();
+    at.level = std::clamp(at.level, 0, summary.Total_Levels(at.category) - 1);
+    at.puzzle = std::clamp(at.puzzle, 0, summary.Total_Words(at.category, at.level) - 1);
+    return at;
 }
 
 bool DevelopmentOnly::btnUnWord(int puzzle) {

@@ -18,6 +18,8 @@ private:
     void bindRow(std::string_view fieldId, std::string_view buttonId, std::function<bool(int)> apply);
 
     bool moveTo(int Position::*part, int value);
+    /// The nearest position of that category that exists.
+    [[nodiscard]] Position fitted(Position at);
     bool btnUnWord(int puzzle);
     bool btnPuzzle(int index);
     bool btnWOD(int index);
