@@ -32,6 +32,24 @@ TEST_F(ShopTest, TheCloseButtonOffersAVideoOnlyWhenOnline) {
     }
 }
 
+// A hint tests for the win half a second after it is bought, so the shop can open before the win panel does. The win
+// panel refuses every dialog, the video offer too, and the close button must still close the shop.
+TEST_F(ShopTest, TheCloseButtonClosesAShopThatAWinCameUnder) {
+    hasReached({0, 1, 0});
+    prefs().SolvedWords.set("0-0,1,2|1-0,1,2|2-0,1,3");
+    startPuzzle();
+    game().setOnline(true);
+    tap("btnHint");
+    tap("btnShop");
+    waitUntil([&] { return ctx().consts.Is_WinDialogOpen; });
+    ASSERT_EQ(game().dialog(), "Shop");
+
+    tap("btnClose");
+    EXPECT_EQ(game().dialog(), "");
+    tap("claimButton");
+    waitUntil([&] { return !ctx().consts.Is_WinDialogOpen; }, 5);
+}
+
 TEST_F(ShopTest, AFrequentVisitorSeesTheBeginnerOfferUntilTheFirstPurchase) {
     arriveHome();
     prefs().EnableBeginnerShop.set(true);

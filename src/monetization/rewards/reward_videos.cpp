@@ -39,10 +39,10 @@ void CheckForDoubleCoin(Context& ctx, Button& button) {
     if (isRewardedVideoReady(ctx)) button.clicked.clear();
 }
 
-void btnVideoAdFreeCoins(Context& ctx, DialogShow option) {
+Dialog* btnVideoAdFreeCoins(Context& ctx, DialogShow option) {
     ctx.consts.IS_REWARD_AD_SHOW = false;
     ctx.consts.IS_REWARD_AD_SHOW_FromSpin = false;
-    showDialog(ctx, DialogType::RewardedVideo, option);
+    return showDialog(ctx, DialogType::RewardedVideo, option);
 }
 
 void btnFreeSpin(Context& ctx) {

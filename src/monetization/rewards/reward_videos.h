@@ -20,8 +20,8 @@ void ShowRewardAds(Context& ctx, int coins, int scene, std::function<void()> onW
 /// Enables the button and, when a video is ready, leaves it without any action.
 void CheckForDoubleCoin(Context& ctx, Button& button);
 
-/// Offers a video for coins.
-void btnVideoAdFreeCoins(Context& ctx, DialogShow option = DialogShow::STACK);
+/// Offers a video for coins: answers the dialog of the offer, or null when the dialog stack refused it.
+Dialog* btnVideoAdFreeCoins(Context& ctx, DialogShow option = DialogShow::STACK);
 /// Opens the lucky wheel; or, with `IS_REWARD_AD_SHOW_FromSpin` set, offers a video for a spin.
 void btnFreeSpin(Context& ctx);
 

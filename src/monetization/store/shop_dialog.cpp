@@ -76,8 +76,8 @@ void ShopDialog::LoadItemPrice() {
 }
 
 void ShopDialog::btnClose() {
-    if (!ctx.internet.CheckInternet()) return Close();
-    CUtils::btnVideoAdFreeCoins(ctx, DialogShow::REPLACE_CURRENT);
+    // A win panel that opened under the shop refuses the video offer, and then the shop closes as it does offline.
+    if (!ctx.internet.CheckInternet() || !CUtils::btnVideoAdFreeCoins(ctx, DialogShow::REPLACE_CURRENT)) Close();
 }
 
 void CUtils::OpenShopDialog(Context& ctx) {
