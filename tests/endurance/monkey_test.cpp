@@ -150,7 +150,10 @@ TEST_P(MonkeyReplayTest, NothingThatAPlayerDoesBreaksTheGame) {
 }
 
 // Each left a finger down on the list of a level, which the list followed out of sight, after the last puzzle.
-INSTANTIATE_TEST_SUITE_P(Endurance, MonkeyReplayTest, testing::Values(Relived{869, 4100}, Relived{7018, 4900}));
+INSTANTIATE_TEST_SUITE_P(Endurance, MonkeyReplayTest, testing::Values(Relived{869, 4100}, Relived{7018, 4900}),
+                         [](const testing::TestParamInfo<Relived>& info) {
+                             return "Seed" + std::to_string(info.param.seed);
+                         });
 
 }  // namespace
 }  // namespace quorbly
