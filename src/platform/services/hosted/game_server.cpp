@@ -9,9 +9,6 @@ using wire::Json;
 using Listener = GameServerListener;
 namespace op = wire::op;
 
-/// Well inside any allowance, and rare enough to cost the server nothing.
-constexpr std::chrono::seconds kSignOfLifeInterval{2};
-
 constexpr std::pair<std::string_view, void (Listener::*)(RoomResult, const RoomInfo&)> kRoomAnswers[] = {
     {op::kCreate, &Listener::onCreateRoomDone},       {op::kUpdate, &Listener::onUpdatePropertyDone},
     {op::kSubscribe, &Listener::onSubscribeRoomDone}, {op::kUnsubscribe, &Listener::onUnSubscribeRoomDone},
@@ -63,7 +60,7 @@ void GameServer::setListener(GameServerListener* listener) {
 }
 
 void GameServer::dispatch(UtcTime now) {
-    if (channel_ && connected_ && now - lastSign_ >= kSignOfLifeInterval) {
+    if (channel_ && connected_ && now - lastSign_ >= wire::kSignOfLifeInterval) {
         lastSign_ = now;
         channel_->send(wire::encode({{"op", op::kAlive}}));
     }
