@@ -195,6 +195,9 @@ void GameServer::onConnectAnswer(RoomResult result, const Json& message) {
         // The server has lost its record of this device, which gets a new credential at its next connection.
         if (result == RoomResult::UnknownDevice) device_.forget(credential_);
         close();
+        // A game that stood still for too long finds what it missed and the end of its connection together. It has
+        // left its rooms by then, and whoever stayed has won by its leaving, so nothing that it missed may decide.
+        notices_.clear();
     }
     queue([result](Listener& to) { to.onConnectDone(result); });
 }
