@@ -173,13 +173,35 @@ TEST_F(Rooms, AUserInARoomWhoseGameStopsPastItsAllowanceIsGoneAndTheOtherHearsIt
         clock.advance(allowance - 1s);
         runFrames();
         EXPECT_THAT(stays.heard, IsEmpty());
-        clock.advance(1s);
+        // However late in its signs of life it stopped, it is gone one interval between them after its allowance.
+        clock.advance(1s + wire::kSignOfLifeInterval);
         runFrames();
         EXPECT_THAT(stays.heard, ElementsAre(name + " left"));
         stopping.playing = true;
         runFrames();
         EXPECT_EQ(stopping.player.connection, ConnectionLost);
     }
+}
+
+TEST_F(Rooms, AGameThatStopsForLessThanItsAllowanceKeepsItsSeatHoweverLateInItsSignsOfLifeItStops) {
+    Player& stays = newPlayer("");
+    TestDevice& stopping = newDevice();
+    stopping.hosted.gameServer().connect("");
+    runFrames();
+    ASSERT_EQ(stays.room.users.size(), 2u);
+    // A sign of life goes out now, and the game stops just before the next one is due.
+    clock.advance(wire::kSignOfLifeInterval);
+    runFrames(1);
+    clock.advance(wire::kSignOfLifeInterval - 100ms);
+    runFrames(1);
+    stopping.playing = false;
+    clock.advance(10s - 500ms);
+    runFrames(1);
+    stopping.playing = true;
+    runFrames();
+    EXPECT_THAT(stays.heard, IsEmpty());
+    EXPECT_TRUE(stopping.hosted.gameServer().connected());
+    EXPECT_EQ(stopping.player.connection, Success);
 }
 
 TEST_F(Rooms, APrivateRoomIsFoundByItsPropertiesAndLingersForItsCleanUpTime) {

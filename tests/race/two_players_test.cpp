@@ -237,6 +237,21 @@ TEST_F(TwoPlayers, AnOpponentWhoseGameStopsPastTheAllowanceHasLeftTheRace) {
     pauseBobMidRace(ann, bob);
 }
 
+TEST_F(TwoPlayers, AnOpponentWhoseGameStopsAsTheMinuteEndsHasLeftTheRaceAndCannotAlsoWinIt) {
+    startRace();
+    bob.game().swipe(bob.answer(0));
+    run(50);
+    ASSERT_GT(bob.session().score, 0);
+    // Ann's final message reaches Bob's game while it stands still, before the server counts him as gone.
+    bob.game().setPaused(true);
+    runUntil([&] { return ann.hasResult(); }, kAllowance + 15);
+    bob.game().setPaused(false);
+    runUntil([&] { return bob.game().dialog() == kNoteDialog; }, 5);
+    bob.tap("btnOK");
+    runUntil([&] { return bob.hasResult(); });
+    expectWinner(ann, bob);
+}
+
 TEST_F(TwoPlayers, ASearchUnderAnotherDevicesNameEndsInTheBotRace) {
     bob.search();
     bob.waitUntil([&] { return bob.find<MatchSession>() && serverOf(bob).connected(); });

@@ -56,7 +56,9 @@ std::vector<std::string> RoomDirectory::dropSilentUsers() {
     const Time now = config_.now();
     std::vector<std::string> silent;
     for (const auto& [name, user] : users_) {
-        if (now - user.lastHeard > user.allowance && sitsInARoom(name, user)) silent.push_back(name);
+        // A game that stops just before its next sign of life was due has been silent that much longer than stopped.
+        const Time::duration silence = now - user.lastHeard;
+        if (silence > user.allowance + wire::kSignOfLifeInterval && sitsInARoom(name, user)) silent.push_back(name);
     }
     for (const std::string& name : silent) drop(name);
     return silent;

@@ -30,8 +30,9 @@ public:
     /// Only when the user is still connected through this peer.
     bool disconnect(const std::string& user, const wire::Peer& peer);
     void tell(const std::string& user, std::string message);
-    /// Ends the connections of users who sit in a room and have been silent for longer than their allowance: a game
-    /// that stops playing has left its race. Answers their names.
+    /// Ends the connections of users who sit in a room and have been silent for longer than their allowance and the
+    /// time between two signs of life: a game that stops playing for longer than its allowance has left its race.
+    /// Answers their names.
     std::vector<std::string> dropSilentUsers();
 
     /// The oldest wanted rooms that have a seat for the user. The first one's seat is held for a few seconds.

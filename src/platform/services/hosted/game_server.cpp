@@ -9,9 +9,6 @@ using wire::Json;
 using Listener = GameServerListener;
 namespace op = wire::op;
 
-/// Well inside any allowance, and rare enough to cost the server nothing.
-constexpr std::chrono::seconds kSignOfLifeInterval{2};
-
 constexpr std::pair<std::string_view, void (Listener::*)(RoomResult, const RoomInfo&)> kRoomAnswers[] = {
     {op::kCreate, &Listener::onCreateRoomDone},       {op::kUpdate, &Listener::onUpdatePropertyDone},
     {op::kSubscribe, &Listener::onSubscribeRoomDone}, {op::kUnsubscribe, &Listener::onUnSubscribeRoomDone},
@@ -63,7 +60,7 @@ void GameServer::setListener(GameServerListener* listener) {
 }
 
 void GameServer::dispatch(UtcTime now) {
-    if (channel_ && connected_ && now - lastSign_ >= kSignOfLifeInterval) {
+    if (channel_ && connected_ && now - lastSign_ >= wire::kSignOfLifeInterval) {
         lastSign_ = now;
         channel_->send(wire::encode({{"op", op::kAlive}}));
     }
@@ -198,6 +195,9 @@ void GameServer::onConnectAnswer(RoomResult result, const Json& message) {
         // The server has lost its record of this device, which gets a new credential at its next connection.
         if (result == RoomResult::UnknownDevice) device_.forget(credential_);
         close();
+        // A game that stood still for too long finds what it missed and the end of its connection together. It has
+        // left its rooms by then, and whoever stayed has won by its leaving, so nothing that it missed may decide.
+        notices_.clear();
     }
     queue([result](Listener& to) { to.onConnectDone(result); });
 }

@@ -19,6 +19,7 @@
 namespace quorbly {
 
 /// Answers and notices wait in a queue until `dispatch`. A request made with no connection is answered `NotConnected`.
+/// When the connection ends or is refused, what was not yet dispatched is dropped.
 ///
 /// The connection proves the device's credential, and the server lets a device connect only under a name that no
 /// other device has used. A user who sits in a room and whose game does not dispatch for longer than the recovery

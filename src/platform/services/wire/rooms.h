@@ -2,6 +2,7 @@
 // the same "op" with a "result".
 #pragma once
 
+#include <chrono>
 #include <map>
 #include <string>
 #include <vector>
@@ -21,6 +22,9 @@ enum class RoomResult {
 };
 
 using RoomProperties = std::map<std::string, std::string>;
+
+/// How often a game that plays says so with `alive`.
+inline constexpr std::chrono::seconds kSignOfLifeInterval{2};
 
 struct RoomInfo {
     std::string id;
