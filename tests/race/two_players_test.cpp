@@ -1,5 +1,6 @@
 #include "online/screens/match_header.h"
 #include "platform/services/hosted/hosted_services.h"
+#include "platform/services/transport/in_process.h"
 #include "platform/services/wire/routes.h"
 #include "race/racer.h"
 #include "support/raw_room_client.h"
@@ -260,6 +261,22 @@ TEST_F(TwoPlayers, ASearchUnderAnotherDevicesNameEndsInTheBotRace) {
     runUntil([&] { return ann.isRacing(); }, 20);
     EXPECT_TRUE(ann.session().isBotGame);
     EXPECT_NE(ann.prefs().Multiplayer_Opponent_Name(), serverOf(bob).userName());
+}
+
+// The bot's wait that a refused search starts ends the search only if the refusal lasts: once a try gets through, the
+// wait starts again from the room, and a joiner who comes within it still meets the host.
+TEST_F(TwoPlayers, ASearchThatALaterTryLetsInWaitsTheWholeBotWaitFromItsRoom) {
+    const UtcTime pressed = ann.ctx().clock.utc();
+    ann.ctx().services.encryptedStore.setString(std::string("device_credential@") + kEmbeddedAddress,
+                                                std::string(64, 'a'));
+    ann.search();
+    runUntil([&] { return ann.find<MatchSession>() && !ann.session().roomid.empty(); });
+    const UtcTime roomMade = ann.ctx().clock.utc();
+    ASSERT_GE(roomMade - pressed, std::chrono::seconds(1));
+
+    runUntil([&] { return ann.session().isBotGame; }, 20);
+    const auto wait = std::chrono::duration<double>(ann.prefs().Multi_Bot_wait_Time());
+    EXPECT_GE(ann.ctx().clock.utc() - roomMade, wait);
 }
 
 /// These keep to real time.

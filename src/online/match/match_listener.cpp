@@ -80,9 +80,11 @@ void MatchListener::onConnectDone(RoomResult result) {
     if (result == RoomResult::ConnectionLost) return session_.NoInternet();
     if (result != RoomResult::Success) {
         // Trying again mends a passing refusal; one that lasts, such as a name that is another's, ends in the bot race.
-        session_.CreateTheBot();
+        if (!refusedSearchBot_.running()) refusedSearchBot_ = session_.CreateTheBot();
         return RestartConnection();
     }
+    // The room that this connection finds or makes starts a wait of its own.
+    refusedSearchBot_.stop();
     ctx_.consts.MULTIPLAYER_CLICK = true;
     ctx_.prefs.MUltiplayer_Session_ID.set(sessionNumber(server_.sessionId()));
     if (session_.isPrivateRoom) return hostPrivateRoom();

@@ -186,8 +186,8 @@ void MatchSession::showResult() {
     showDialog(ctx, DialogType::MultiplayerWinDialog, DialogShow::REPLACE_CURRENT);
 }
 
-void MatchSession::CreateTheBot() {
-    after(prefs.Multi_Bot_wait_Time(), [this] {
+RoutineHandle MatchSession::CreateTheBot() {
+    return after(prefs.Multi_Bot_wait_Time(), [this] {
         if (!isGameRunning && !isBotGame && !finished_) handOverToBot();
     });
 }

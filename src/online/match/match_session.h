@@ -23,8 +23,8 @@ public:
     /// The player's name on the game server, which gives one to a player who has none. It stays the same once the
     /// connection has gone.
     [[nodiscard]] std::string GetUserName() const;
-    /// Hands the race to the bot unless somebody joins in time.
-    void CreateTheBot();
+    /// Hands the race to the bot unless somebody joins in time. Stopping the answer calls the wait off.
+    RoutineHandle CreateTheBot();
     /// Takes the entry fee.
     void ReduceCoins();
 
