@@ -125,10 +125,7 @@ bool MatchListener::canRaceIn(const RoomInfo& room) const {
 
 int MatchListener::boardCells() const {
     const Words* puzzle = CUtils::Get_Multiplayer_Puzzle_Word(ctx_);
-    if (!puzzle) return std::numeric_limits<int>::max();
-    int cells = 0;
-    for (const std::string& answer : puzzle->answers()) cells += static_cast<int>(answer.size());
-    return cells;
+    return puzzle ? puzzle->cells() : std::numeric_limits<int>::max();
 }
 
 RoomProperties MatchListener::hostProperties() {

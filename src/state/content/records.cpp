@@ -24,6 +24,12 @@ std::vector<std::string> Words::extraWords() const {
     return CUtils::BuildListFromString(cleaned(ex), '|');
 }
 
+int Words::cells() const {
+    int total = 0;
+    for (const std::string& answer : answers()) total += static_cast<int>(answer.size());
+    return total;
+}
+
 std::vector<std::string> MainGameConfig::addresses() const {
     std::vector<std::string> listed{GameSkeletonUrl, MissionUrl, GameConfigUrl, GameDataJson, DailyChallengeJson,
                                     IAPCatalogUrl,   WordHits,   WordOfDayJson, BotNamesUrl};

@@ -19,6 +19,8 @@ struct Words {
     [[nodiscard]] std::string letters() const;
     [[nodiscard]] std::vector<std::string> answers() const;
     [[nodiscard]] std::vector<std::string> extraWords() const;
+    /// The cells of its board: the letters of all its answers.
+    [[nodiscard]] int cells() const;
 };
 
 struct Levels {

@@ -26,8 +26,7 @@ float GetTodaysPuzzleProgress(Context& ctx) {
     if (!puzzle) return 0;
 
     consts.Word_Of_Todays_Puzzle = puzzle->s;
-    std::size_t total = 0;
-    for (const std::string& answer : puzzle->answers()) total += answer.size();
+    const int total = puzzle->cells();
     const std::optional<int> solved = countRevealedCells(ctx.prefs.Solved_DailyPuzzle_Words());
     if (!solved || total == 0) return 0;
 
