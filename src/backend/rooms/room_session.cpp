@@ -33,9 +33,8 @@ wire::RoomProperties propertiesOf(const Json& request) {
 
 /// Rooms that a search is not to offer again, because the client cannot use them.
 std::set<std::string> passOverOf(const Json& request) {
-    constexpr std::size_t kMostPassedOver = 64;
     std::set<std::string> ids = request.value("passOver", std::set<std::string>{});
-    require(ids.size() <= kMostPassedOver, BadRequest, "too many rooms to pass over");
+    require(ids.size() <= wire::kMostPassedOver, BadRequest, "too many rooms to pass over");
     return ids;
 }
 

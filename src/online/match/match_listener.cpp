@@ -104,8 +104,7 @@ void MatchListener::onGetMatchedRoomsDone(RoomResult result, const std::vector<R
     // search. Searching again, rather than taking a later room, keeps the seat that the server holds for the player.
     if (!canRaceIn(rooms.front())) {
         // The server passes over no more than this, and a player faced with so many bad rooms had better host.
-        constexpr std::size_t kMostPassedOver = 64;
-        if (passedOver_.size() == kMostPassedOver) return hostRoom();
+        if (passedOver_.size() == wire::kMostPassedOver) return hostRoom();
         passedOver_.insert(rooms.front().id);
         return server_.getRoomsInRange(1, 1, passedOver_);
     }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <map>
 #include <string>
 #include <vector>
@@ -25,6 +26,8 @@ using RoomProperties = std::map<std::string, std::string>;
 
 /// How often a game that plays says so with `alive`.
 inline constexpr std::chrono::seconds kSignOfLifeInterval{2};
+/// The most rooms that one search may ask to pass over.
+inline constexpr std::size_t kMostPassedOver = 64;
 
 struct RoomInfo {
     std::string id;
