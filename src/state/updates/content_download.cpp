@@ -80,32 +80,32 @@ void ContentDownload::queueFiles(const std::string& mainConfigText) {
         ctx_.log.debug("________ FetchSubConfigs Exception");
         return fail("Main Json is null.");
     }
-    const std::vector<std::string> addresses = config->addresses();
+    std::deque<QueuedFile> files;
     std::vector<std::string> fileNames{JsonUtils::fileName(CommonConst::VERSION_JSON)};
-    for (const std::string& address : addresses) {
-        const std::optional<std::string> name = JsonUtils::fileNameOfUrl(address);
+    for (const std::string& address : config->addresses()) {
+        std::optional<std::string> name = JsonUtils::fileNameOfUrl(address);
         if (!name) return fail("An address has no plain file name");
         fileNames.push_back(*name);
+        files.push_back({address, std::move(*name)});
     }
     // A list that leaves a file out would put the new version on an old file of an earlier set.
     if (const std::optional<std::string> missing = missingFromSet(fileNames)) {
         return fail("The main configuration leaves out " + *missing);
     }
-    queue_.assign(addresses.begin(), addresses.end());
+    queue_ = std::move(files);
     downloadNextFile();
 }
 
 void ContentDownload::downloadNextFile() {
     if (queue_.empty()) return finishWithUpdate();
-    download(queue_.front(), &ContentDownload::stageFile);
+    download(queue_.front().address, &ContentDownload::stageFile);
 }
 
 void ContentDownload::stageFile(const std::string& text) {
-    const std::optional<std::string> name = JsonUtils::fileNameOfUrl(queue_.front());
+    const std::string name = std::move(queue_.front().name);
     queue_.pop_front();
-    if (!name) return fail("An address has no plain file name");
-    if (!isSoundContent(*name, text)) return fail(*name + " does not parse");
-    if (stage(*name, text)) downloadNextFile();
+    if (!isSoundContent(name, text)) return fail(name + " does not parse");
+    if (stage(name, text)) downloadNextFile();
 }
 
 bool ContentDownload::stage(const std::string& fileName, const std::string& text) {

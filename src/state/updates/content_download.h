@@ -41,7 +41,11 @@ private:
     Context& ctx_;
     /// Owns the requests under way, so replacing it drops their answers.
     std::unique_ptr<Tracked> requests_ = std::make_unique<Tracked>();
-    std::deque<std::string> queue_;
+    struct QueuedFile {
+        std::string address;
+        std::string name;  ///< Under which it is staged.
+    };
+    std::deque<QueuedFile> queue_;
 };
 
 }  // namespace quorbly
