@@ -31,12 +31,17 @@ PuzzleMaker::PuzzleMaker(const Lexicon& lexicon, std::uint64_t seed)
 
 Puzzle PuzzleMaker::make(const Order& order, AnswerPicker& picker) {
     const Draft best = bestDraft(order, picker, random_);
-    Puzzle puzzle{.wheel = best.letters, .requiredLetter = best.requiredLetter};
-    for (const Word* word : best.selection.answers) puzzle.answers.push_back(word->text);
     // The coins lie on the longer half of the board.
-    if (order.hasCoinLine) puzzle.coinLine = random_.range(order.shape.answers / 2, order.shape.answers);
+    std::optional<int> coinLine;
+    if (order.hasCoinLine) coinLine = random_.range(order.shape.answers / 2, order.shape.answers);
+    return deal(best, coinLine, picker, random_);
+}
+
+Puzzle PuzzleMaker::deal(const Draft& draft, std::optional<int> coinLine, AnswerPicker& picker, Random& random) {
+    Puzzle puzzle{.wheel = draft.letters, .requiredLetter = draft.requiredLetter, .coinLine = coinLine};
+    for (const Word* word : draft.selection.answers) puzzle.answers.push_back(word->text);
     adopt(puzzle, picker);
-    puzzle.wheel = arrangeWheel(puzzle, lexicon_, random_);
+    puzzle.wheel = arrangeWheel(puzzle, lexicon_, random);
     return puzzle;
 }
 
@@ -72,12 +77,7 @@ Puzzle PuzzleMaker::redeal(const Puzzle& dealt, AnswerPicker& picker, const Barr
     const Order order{.shape = {static_cast<int>(dealt.wheel.size()), static_cast<int>(dealt.answers.size())},
                       .hasCoinLine = dealt.coinLine.has_value(),
                       .hasRequiredLetter = dealt.requiredLetter.has_value()};
-    const Draft best = bestDraft(order, picker, redealRandom_, &barred);
-    Puzzle puzzle{.wheel = best.letters, .requiredLetter = best.requiredLetter, .coinLine = dealt.coinLine};
-    for (const Word* word : best.selection.answers) puzzle.answers.push_back(word->text);
-    adopt(puzzle, picker);
-    puzzle.wheel = arrangeWheel(puzzle, lexicon_, redealRandom_);
-    return puzzle;
+    return deal(bestDraft(order, picker, redealRandom_, &barred), dealt.coinLine, picker, redealRandom_);
 }
 
 PuzzleMaker::Draft PuzzleMaker::bestDraft(const Order& order, const AnswerPicker& picker, Random& random,

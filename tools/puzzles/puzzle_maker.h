@@ -45,6 +45,8 @@ private:
     Draft bestDraft(const Order& order, const AnswerPicker& picker, Random& random, const Barred* barred = nullptr);
     std::optional<Draft> draft(const LetterSet& set, const Order& order, const AnswerPicker& picker, Random& random,
                                const Barred* barred);
+    /// The puzzle of the draft, as the next of the run.
+    Puzzle deal(const Draft& draft, std::optional<int> coinLine, AnswerPicker& picker, Random& random);
     [[nodiscard]] bool holdsRetired(const Puzzle& puzzle) const;
     Puzzle redeal(const Puzzle& dealt, AnswerPicker& picker, const Barred& barred);
 
