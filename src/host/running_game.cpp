@@ -1,5 +1,7 @@
 #include "host/running_game.h"
 
+#include <fmt/ranges.h>
+
 #include "framework/feedback/toast.h"
 #include "platform/desktop/system/folders.h"
 
@@ -32,7 +34,8 @@ GameFiles::GameFiles(const GameOptions& options, const Log& log)
     : settings(readSettings(options)), data(options.dataFolder, log) {}
 
 RunningGame::RunningGame(const GameOptions& options, GameFiles& files, const Peripherals& peripherals)
-    : connection_({.server = files.settings.server,
+    : files_(files),
+      connection_({.server = files.settings.server,
                    .assets = assetFolder(),
                    .databaseFile = files.data.root() / "backend.db",
                    .shared = options.sharedBackend},
@@ -62,10 +65,23 @@ RunningGame::RunningGame(const GameOptions& options, GameFiles& files, const Per
             throw std::runtime_error(fmt::format("the remote setting {} is not given as JSON", key));
         }
     }
-    if (const std::optional<std::string>& notice = files.data.damageNotice()) {
-        Context& ctx = app_.context();
-        ctx.events.headerStarted.connect(ctx, [&ctx, text = *notice] { showToast(ctx, text, kDamageNoticeSeconds); });
-    }
+    // The toast comes with the header, so what is found before it waits for it.
+    Context& ctx = app_.context();
+    if (const std::optional<std::string>& notice = files.data.damageNotice()) damageNotices_.push_back(*notice);
+    files.data.reportDamageTo([this, &ctx](const std::string& notice) {
+        if (headerStarted_) return showToast(ctx, notice, kDamageNoticeSeconds);
+        damageNotices_.push_back(notice);
+    });
+    ctx.events.headerStarted.connect(ctx, [this, &ctx] {
+        headerStarted_ = true;
+        // One toast at a time shows, so the notices share one.
+        if (damageNotices_.empty()) return;
+        showToast(ctx, fmt::format("{}", fmt::join(std::exchange(damageNotices_, {}), " ")), kDamageNoticeSeconds);
+    });
+}
+
+RunningGame::~RunningGame() {
+    files_.data.reportDamageTo({});
 }
 
 }  // namespace quorbly

@@ -47,11 +47,15 @@ struct Peripherals {
 class RunningGame {
 public:
     RunningGame(const GameOptions& options, GameFiles& files, const Peripherals& peripherals);
+    RunningGame(const RunningGame&) = delete;
+    RunningGame& operator=(const RunningGame&) = delete;
+    ~RunningGame();
 
     [[nodiscard]] App& app() { return app_; }
     [[nodiscard]] BackendConnection& connection() { return connection_; }
 
 private:
+    GameFiles& files_;
     BackendConnection connection_;
     HostedServices hosted_;
     AnalyticsFile engineAnalytics_;
@@ -59,6 +63,8 @@ private:
     NotificationFolder notifications_;
     Services services_;
     App app_;
+    std::vector<std::string> damageNotices_;  ///< Found before the toast could show them.
+    bool headerStarted_ = false;
 };
 
 }  // namespace quorbly

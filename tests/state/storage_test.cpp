@@ -119,6 +119,97 @@ TEST_F(DataFolders, ADamagedStoreIsMovedAsideAndNeverOverwritten) {
     EXPECT_EQ(errors.size(), 2U);
 }
 
+TEST_F(DataFolders, AStoreUnderAnotherSecretIsMovedAsideUntouched) {
+    storeCoins(40);
+    const std::optional<std::string> stored = readFile(root / "preferences.db");
+    for (const std::string& secret : {std::string(32, 'q'), std::string{}}) {
+        if (secret.empty()) {
+            // The same store, copied alone into another player's folder.
+            fs::remove(root / "preferences.db");
+            fs::copy_file(root / "damaged-1/preferences.db", root / "preferences.db");
+        } else {
+            ASSERT_TRUE(writeFile(root / "secret", secret));
+        }
+        DataFolder folder = open();
+        EXPECT_THAT(folder.damageNotice().value(), HasSubstr(secret.empty() ? "damaged-2" : "damaged-1"));
+        EXPECT_EQ(folder.encryptedStore().getInt("coins", 200), 200);
+        folder.encryptedStore().setInt("coins", 5);
+        ASSERT_TRUE(folder.plainStore().commit());
+    }
+    EXPECT_TRUE(readFile(root / "damaged-1/preferences.db") == stored);
+    EXPECT_TRUE(readFile(root / "damaged-2/preferences.db") == stored);
+}
+
+TEST_F(DataFolders, AnEmptyStoreIsDamageNotANewPlayer) {
+    storeCoins(40);
+    ASSERT_TRUE(writeFile(root / "preferences.db", ""));
+    fs::remove(root / "preferences.db-wal");
+    EXPECT_THAT(open().damageNotice().value(), HasSubstr("damaged-1"));
+    EXPECT_TRUE(fs::exists(root / "damaged-1/preferences.db"));
+}
+
+TEST_F(DataFolders, AValueThatFailsItsCheckIsReportedAndKeptAside) {
+    std::string coins;
+    {
+        DataFolder folder = open();
+        folder.encryptedStore().setInt("coins", 640);
+        folder.encryptedStore().setInt("unlocked_level", 12);
+        ASSERT_TRUE(folder.plainStore().commit());
+        coins = folder.plainStore().get("coins").value();
+        coins[coins.size() / 2] = coins[coins.size() / 2] == 'A' ? 'B' : 'A';
+        folder.plainStore().set("coins", coins);
+        ASSERT_TRUE(folder.plainStore().commit());
+    }
+    std::vector<std::string> notices;
+    {
+        DataFolder folder = open();
+        folder.reportDamageTo([&](const std::string& text) { notices.push_back(text); });
+        EXPECT_EQ(folder.encryptedStore().getInt("unlocked_level"), 12);
+        EXPECT_EQ(folder.encryptedStore().getInt("coins", 200), 200);
+        EXPECT_EQ(folder.encryptedStore().getInt("coins", 200), 200);
+        folder.encryptedStore().setInt("coins", 200);
+        ASSERT_TRUE(folder.plainStore().commit());
+    }
+    ASSERT_EQ(notices.size(), 1U);
+    EXPECT_THAT(notices[0], HasSubstr("damaged-1"));
+    EXPECT_THAT(notices[0], HasSubstr("coins"));
+    // The copy opens under its own secret, with the damaged value as it was.
+    for (const std::string name : {"secret", "preferences.db", "preferences.db-wal"}) {
+        fs::remove(root / name);
+        if (fs::exists(root / "damaged-1" / name)) fs::rename(root / "damaged-1" / name, root / name);
+    }
+    DataFolder copy = open();
+    EXPECT_EQ(copy.encryptedStore().getInt("unlocked_level"), 12);
+    EXPECT_EQ(copy.plainStore().get("coins"), coins);
+}
+
+TEST_F(DataFolders, WhatStillReadsInADamagedFileIsTakenOver) {
+    {
+        DataFolder folder = open();
+        for (int i = 0; i < 300; ++i) folder.encryptedStore().setInt(fmt::format("key_{:03}", i), i);
+        folder.plainStore().set("current_saved_theme", "_FOREST");
+        folder.plainStore().save();
+        ASSERT_TRUE(folder.plainStore().commit());
+    }
+    std::string file = readFile(root / "preferences.db").value();
+    ASSERT_GT(file.size(), 20000U);
+    const std::size_t middle = file.size() / 2;
+    for (std::size_t i = 0; i < 200; ++i) file[middle + i] = static_cast<char>((i * 131 + 7) % 256);
+    ASSERT_TRUE(writeFile(root / "preferences.db", file));
+
+    DataFolder folder = open();
+    EXPECT_THAT(folder.damageNotice().value(), HasSubstr("damaged-1"));
+    EXPECT_TRUE(readFile(root / "damaged-1/preferences.db") == file);
+    int kept = 0;
+    for (int i = 0; i < 300; ++i) {
+        const int value = folder.encryptedStore().getInt(fmt::format("key_{:03}", i), -1);
+        EXPECT_TRUE(value == i || value == -1);
+        kept += value == i ? 1 : 0;
+    }
+    EXPECT_GT(kept, 200);
+    EXPECT_EQ(folder.plainStore().get("current_saved_theme"), "_FOREST");
+}
+
 TEST_F(DataFolders, AFailedWriteIsReportedOnceAndTriedAgain) {
     {
         DataFolder folder = open();

@@ -1,10 +1,12 @@
 #include "platform/desktop/storage/data_folder.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <system_error>
 
 #include <fcntl.h>
+#include <fmt/ranges.h>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -58,15 +60,34 @@ StoreSecret secretOf(const fs::path& folder) {
     return createSecret(file);
 }
 
-/// Moves the store into a new subfolder, together with the secret that can still open its values.
-fs::path moveStoreAside(const fs::path& folder) {
+fs::path newDamagedFolder(const fs::path& folder) {
     fs::path aside;
     for (int number = 1; aside.empty() || !fs::create_directory(aside); ++number) {
         aside = folder / fmt::format("damaged-{}", number);
     }
-    const std::string store = kStoreFile;
-    for (const std::string& name : {store + "-wal", store + "-shm", store, std::string{kSecretFile}}) {
+    return aside;
+}
+
+const std::array<std::string, 3> kStoreFiles{std::string{kStoreFile} + "-wal", std::string{kStoreFile} + "-shm",
+                                             kStoreFile};
+
+/// Moves the store into a new subfolder, with a copy of the secret that can still open its values. The secret stays,
+/// so that whatever is taken over from the store still opens.
+fs::path moveStoreAside(const fs::path& folder) {
+    const fs::path aside = newDamagedFolder(folder);
+    for (const std::string& name : kStoreFiles) {
         if (fs::exists(folder / name)) fs::rename(folder / name, aside / name);
+    }
+    if (fs::exists(folder / kSecretFile)) fs::copy_file(folder / kSecretFile, aside / kSecretFile);
+    return aside;
+}
+
+/// Copies the store and its secret into a new subfolder. Between two commits the files on disk are whole.
+fs::path copyStoreAside(const fs::path& folder) {
+    const fs::path aside = newDamagedFolder(folder);
+    for (const std::string& name :
+         {std::string{kStoreFile}, std::string{kStoreFile} + "-wal", std::string{kSecretFile}}) {
+        if (fs::exists(folder / name)) fs::copy_file(folder / name, aside / name);
     }
     return aside;
 }
@@ -85,16 +106,14 @@ DataFolder::Lock::~Lock() {
     close(descriptor_);
 }
 
-DataFolder::DataFolder(fs::path root, const Log& log) : root_(std::move(root)), lock_(root_) {
+DataFolder::DataFolder(fs::path root, const Log& log) : root_(std::move(root)), lock_(root_), log_(log) {
     fs::create_directories(persistent());
     try {
         openStores(log);
     } catch (const DamagedStore& damage) {
-        damageNotice_ = fmt::format("The saved game is damaged ({}). It was moved to {}, and a new game starts.",
-                                    damage.what(), moveStoreAside(root_).string());
-        log.error("{}", *damageNotice_);
-        openStores(log);
+        recover(damage.what(), log);
     }
+    encrypted_->reportDamageTo([this](std::string_view key) { keepDamagedValue(key); });
 }
 
 void DataFolder::openStores(const Log& log) {
@@ -102,6 +121,59 @@ void DataFolder::openStores(const Log& log) {
     plain_ = std::make_unique<SqliteStore>(root_ / kStoreFile, log);
     encrypted_ = std::make_unique<EncryptedPreferenceStore>(*plain_, secret);
     deviceId_ = deriveId(secret, "device");
+
+    // Under another secret every value would read as its default, and then be overwritten.
+    const std::vector<std::string> keys = plain_->keys();
+    const auto opens = [&](const std::string& key) { return encrypted_->opens(key, *plain_->get(key)); };
+    const auto sealed = [&](const std::string& key) {
+        return EncryptedPreferenceStore::looksSealed(*plain_->get(key));
+    };
+    if (std::ranges::any_of(keys, sealed) && std::ranges::none_of(keys, opens)) {
+        throw DamagedStore("it does not open under the secret beside it");
+    }
+}
+
+/// Moves the damaged store aside whole, and takes over what still reads: the values that open under the secret, and
+/// the plain ones beside them. A store of which no value opens gives nothing.
+void DataFolder::recover(const std::string& reason, const Log& log) {
+    encrypted_.reset();
+    plain_.reset();
+    const std::vector<std::pair<std::string, std::string>> remains = SqliteStore::readWhatRemains(root_ / kStoreFile);
+    const fs::path aside = moveStoreAside(root_);
+    openStores(log);
+
+    std::vector<std::pair<std::string, std::string>> kept;
+    bool anyOpens = false;
+    for (const auto& [key, value] : remains) {
+        const bool sealed = EncryptedPreferenceStore::looksSealed(value);
+        const bool opens = sealed && encrypted_->opens(key, value);
+        anyOpens = anyOpens || opens;
+        if (opens || !sealed) kept.emplace_back(key, value);
+    }
+    if (anyOpens) {
+        for (const auto& [key, value] : kept) plain_->set(key, value);
+        plain_->save();
+        if (!plain_->commit()) throw std::runtime_error(fmt::format("Cannot write {}", (root_ / kStoreFile).string()));
+        damageNotice_ = fmt::format(
+            "The saved game was damaged ({}). What could still be read is kept, and the whole of it as it was is in "
+            "{}.",
+            reason, aside.string());
+    } else {
+        damageNotice_ = fmt::format("The saved game is damaged ({}). It was moved to {}, and a new game starts.",
+                                    reason, aside.string());
+    }
+    log.error("{}", *damageNotice_);
+}
+
+void DataFolder::keepDamagedValue(std::string_view key) {
+    damagedKeys_.emplace_back(key);
+    if (!damagedCopy_) damagedCopy_ = copyStoreAside(root_);
+    const std::string notice = fmt::format(
+        "Part of the saved game could not be read ({}), and starts again. The saved game as it was is kept "
+        "in {}.",
+        fmt::join(damagedKeys_, ", "), damagedCopy_->string());
+    log_.error("{}", notice);
+    if (reportDamage_) reportDamage_(notice);
 }
 
 }  // namespace quorbly

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,8 +29,10 @@ public:
     [[nodiscard]] EncryptedPreferenceStore& encryptedStore() { return *encrypted_; }
     [[nodiscard]] const std::string& deviceId() const { return deviceId_; }
 
-    /// What to tell the player when a damaged store was moved aside.
+    /// What to tell the player when a damaged store was moved aside as the folder opened.
     [[nodiscard]] const std::optional<std::string>& damageNotice() const { return damageNotice_; }
+    /// Told what to say to the player when a value is later found damaged, once a copy of the store is safe.
+    void reportDamageTo(std::function<void(const std::string&)> report) { reportDamage_ = std::move(report); }
 
 private:
     /// The system releases it when the process ends, however that happens.
@@ -45,6 +48,8 @@ private:
     };
 
     void openStores(const Log& log);
+    void recover(const std::string& reason, const Log& log);
+    void keepDamagedValue(std::string_view key);
 
     std::filesystem::path root_;
     Lock lock_;
@@ -52,6 +57,10 @@ private:
     std::unique_ptr<EncryptedPreferenceStore> encrypted_;
     std::string deviceId_;
     std::optional<std::string> damageNotice_;
+    Log log_;
+    std::function<void(const std::string&)> reportDamage_;
+    std::optional<std::filesystem::path> damagedCopy_;  ///< Made once a run, at the first damaged value.
+    std::vector<std::string> damagedKeys_;
 };
 
 }  // namespace quorbly

@@ -1,5 +1,8 @@
 #include "platform/desktop/storage/sqlite_store.h"
 
+#include <cerrno>
+#include <map>
+
 #include <sqlite3.h>
 
 namespace quorbly {
@@ -53,6 +56,19 @@ private:
     sqlite3_stmt* statement_ = nullptr;
 };
 
+/// Why a write failed, as the player is told it.
+std::string failureOf(sqlite3* database) {
+    const int code = sqlite3_errcode(database);
+    const int error = sqlite3_system_errno(database);
+    if (code == SQLITE_FULL || error == ENOSPC || error == EFBIG || error == EDQUOT) return "the disk is full";
+    if (code == SQLITE_READONLY || code == SQLITE_PERM || code == SQLITE_CANTOPEN || error == EROFS ||
+        error == EACCES) {
+        return "the data folder cannot be written to";
+    }
+    if (code == SQLITE_BUSY || code == SQLITE_LOCKED) return "another program holds the saved game";
+    return "the disk refuses to write";
+}
+
 void checkIntegrity(sqlite3* database) {
     Query verdict(database, "PRAGMA quick_check");
     if (!verdict.step() || verdict.column(0) != "ok") throw DamagedStore("the integrity check failed");
@@ -62,6 +78,16 @@ void checkIntegrity(sqlite3* database) {
 
 SqliteStore::SqliteStore(const std::filesystem::path& file, Log log)
     : database_(nullptr, sqlite3_close), log_(std::move(log)) {
+    // SQLite takes an empty file for a new store, but a new store is never left empty: the file is what remains
+    // of a lost one.
+    const auto sizeOf = [](const std::filesystem::path& path) {
+        std::error_code missing;
+        const std::uintmax_t size = std::filesystem::file_size(path, missing);
+        return missing ? 0 : size;
+    };
+    if (std::filesystem::exists(file) && sizeOf(file) == 0 && sizeOf(std::filesystem::path{file} += "-wal") == 0) {
+        throw DamagedStore("it is empty");
+    }
     sqlite3* database = nullptr;
     const int opened = sqlite3_open(file.c_str(), &database);
     database_.reset(database);
@@ -74,6 +100,26 @@ SqliteStore::SqliteStore(const std::filesystem::path& file, Log log)
             "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID");
     load();
     sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+}
+
+std::vector<std::pair<std::string, std::string>> SqliteStore::readWhatRemains(const std::filesystem::path& file) {
+    sqlite3* opened = nullptr;
+    const int result = sqlite3_open_v2(file.c_str(), &opened, SQLITE_OPEN_READWRITE, nullptr);
+    const std::unique_ptr<sqlite3, int (*)(sqlite3*)> database(opened, sqlite3_close);
+    if (result != SQLITE_OK) return {};
+    sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    // A damaged page ends a walk through the keys, so they are walked from both ends.
+    std::map<std::string, std::string, std::less<>> found;
+    for (const char* sql :
+         {"SELECT key, value FROM preferences ORDER BY key", "SELECT key, value FROM preferences ORDER BY key DESC"}) {
+        try {
+            Query rows(opened, sql);
+            while (rows.step()) found.emplace(rows.column(0), rows.column(1));
+        } catch (const std::runtime_error&) {
+            continue;
+        }
+    }
+    return {found.begin(), found.end()};
 }
 
 void SqliteStore::load() {
@@ -106,13 +152,20 @@ bool SqliteStore::commit() {
         // A checkpoint syncs the journal, and with it the earlier commits that nobody asked to be durable.
         if (durable_) check(database, sqlite3_wal_checkpoint(database, nullptr));
     } catch (const std::runtime_error& error) {
-        if (!failing_) log_.error("Progress cannot be saved ({}); trying again", error.what());
-        failing_ = true;
+        const bool first = failure_.empty();
+        failure_ = failureOf(database);
+        if (first) log_.error("Progress cannot be saved ({}); trying again", error.what());
         sqlite3_exec(database, "ROLLBACK", nullptr, nullptr, nullptr);
         return false;
     }
-    durable_ = failing_ = false;
+    durable_ = false;
+    failure_.clear();
     return true;
+}
+
+std::vector<std::string> SqliteStore::unsavedKeys() const {
+    if (cleared_) return values_.keys();
+    return {changed_.begin(), changed_.end()};
 }
 
 void SqliteStore::writeChanges() {

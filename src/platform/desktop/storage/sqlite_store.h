@@ -5,6 +5,8 @@
 #include <memory>
 #include <set>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include "platform/engine/core/log.h"
 #include "platform/services/storage/memory_store.h"
@@ -23,13 +25,20 @@ public:
     /// Throws DamagedStore, or std::runtime_error when the file cannot be opened for another reason.
     explicit SqliteStore(const std::filesystem::path& file, Log log = {});
 
+    /// The keys and values that can still be read from a damaged store, without writing to it.
+    [[nodiscard]] static std::vector<std::pair<std::string, std::string>> readWhatRemains(
+        const std::filesystem::path& file);
+
     [[nodiscard]] std::optional<std::string> get(std::string_view key) const override { return values_.get(key); }
     [[nodiscard]] bool has(std::string_view key) const override { return values_.has(key); }
+    [[nodiscard]] std::vector<std::string> keys() const override { return values_.keys(); }
     void set(std::string_view key, std::string_view value) override;
     void erase(std::string_view key) override;
     void clear() override;
     void save() override { durable_ = true; }
     bool commit() override;
+    [[nodiscard]] std::string failure() const override { return failure_; }
+    [[nodiscard]] std::vector<std::string> unsavedKeys() const override;
 
 private:
     void load();
@@ -41,7 +50,7 @@ private:
     std::set<std::string> changed_;
     bool cleared_ = false;
     bool durable_ = false;
-    bool failing_ = false;
+    std::string failure_;
 };
 
 }  // namespace quorbly

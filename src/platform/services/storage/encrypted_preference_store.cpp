@@ -103,6 +103,16 @@ EncryptedPreferenceStore::EncryptedPreferenceStore(KeyValueStore& plain, const S
     startSodium();
 }
 
+bool EncryptedPreferenceStore::looksSealed(std::string_view text) {
+    const std::optional<std::string> box = decodeBase64(text);
+    return box && box->size() >= kOverheadBytes;
+}
+
+bool EncryptedPreferenceStore::opens(std::string_view key, std::string_view sealed) const {
+    const std::optional<std::string> text = unseal(sealed, deriveKey(secret_, key));
+    return text && deserialize(*text);
+}
+
 std::optional<PrefValue> EncryptedPreferenceStore::find(std::string_view key) const {
     const PrefValue* value = lookUp(key);
     if (!value) return std::nullopt;
@@ -152,6 +162,7 @@ const PrefValue* EncryptedPreferenceStore::lookUp(std::string_view key) const {
         const std::optional<std::string> text = unseal(*sealed, deriveKey(secret_, key));
         Opened opened{std::move(*sealed), text ? deserialize(*text) : std::nullopt};
         entry = opened_.insert_or_assign(std::string{key}, std::move(opened)).first;
+        if (!entry->second.value && reportDamage_) reportDamage_(key);
     }
     const std::optional<PrefValue>& value = entry->second.value;
     return value ? &*value : nullptr;

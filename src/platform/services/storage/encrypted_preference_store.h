@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,9 +23,17 @@ StoreSecret randomStoreSecret();
 std::string deriveId(const StoreSecret& secret, std::string_view purpose);
 
 /// A value that is missing, damaged or of another type reads as the fallback. Numbers convert where nothing is lost.
+/// A damaged one is also reported, since its fallback would soon be written over it.
 class EncryptedPreferenceStore {
 public:
     EncryptedPreferenceStore(KeyValueStore& plain, const StoreSecret& secret);
+
+    /// Whether a text has the form of an encrypted value, which a value of the plain store does not.
+    [[nodiscard]] static bool looksSealed(std::string_view text);
+    /// Whether `sealed`, stored under `key`, opens under this store's secret to a value of a known type.
+    [[nodiscard]] bool opens(std::string_view key, std::string_view sealed) const;
+    /// Called once for each key whose stored value is found not to open, before anything can replace it.
+    void reportDamageTo(std::function<void(std::string_view key)> report) { reportDamage_ = std::move(report); }
 
     [[nodiscard]] std::optional<PrefValue> find(std::string_view key) const;
     [[nodiscard]] bool getBool(std::string_view key, bool fallback = false) const;
@@ -58,6 +67,7 @@ private:
     KeyValueStore& plain_;
     StoreSecret secret_;
     mutable StringMap<Opened> opened_;
+    std::function<void(std::string_view)> reportDamage_;
 };
 
 }  // namespace quorbly

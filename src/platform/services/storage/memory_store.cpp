@@ -8,6 +8,13 @@ std::optional<std::string> MemoryStore::get(std::string_view key) const {
     return found->second;
 }
 
+std::vector<std::string> MemoryStore::keys() const {
+    std::vector<std::string> keys;
+    keys.reserve(values_.size());
+    for (const auto& [key, value] : values_) keys.push_back(key);
+    return keys;
+}
+
 void MemoryStore::set(std::string_view key, std::string_view value) {
     values_.insert_or_assign(std::string{key}, std::string{value});
 }

@@ -10,6 +10,7 @@ class MemoryStore final : public KeyValueStore {
 public:
     [[nodiscard]] std::optional<std::string> get(std::string_view key) const override;
     [[nodiscard]] bool has(std::string_view key) const override { return values_.contains(key); }
+    [[nodiscard]] std::vector<std::string> keys() const override;
     void set(std::string_view key, std::string_view value) override;
     void erase(std::string_view key) override { values_.erase(std::string{key}); }
     void clear() override { values_.clear(); }
