@@ -54,7 +54,7 @@ int main(int argc, char** argv) try {
 
     Driver driver(options);
     for (std::string line; std::getline(std::cin, line);) std::cout << runCommand(driver, line) << std::endl;
-    driver.quit();
+    if (const std::optional<std::string>& unsaved = driver.quit()) std::cerr << "quorbly-drive: " << *unsaved << '\n';
     return 0;
 } catch (const std::exception& error) {
     std::cerr << "quorbly-drive: " << error.what() << '\n';

@@ -7,6 +7,7 @@
 #include "host/desktop_game.h"
 #include "host/reminders.h"
 #include "platform/desktop/system/folders.h"
+#include "platform/desktop/video/message_window.h"
 #include "platform/services/device/device.h"
 
 int main(int argc, char** argv) try {
@@ -28,8 +29,15 @@ int main(int argc, char** argv) try {
 
     if (remind) {
         showDueReminders(options.dataFolder);
-    } else {
+        return 0;
+    }
+    try {
         playOnDesktop(options, verbose);
+    } catch (const std::exception& error) {
+        // Started from the desktop, the game has no standard error that anyone reads.
+        std::cerr << "quorbly: " << error.what() << '\n';
+        showMessageWindow("Quorbly cannot go on", error.what());
+        return 1;
     }
     return 0;
 } catch (const std::exception& error) {

@@ -1,6 +1,7 @@
 #include "framework/install.h"
 
 #include "framework/dialogs/dialog_buttons.h"
+#include "framework/feedback/save_warning.h"
 #include "framework/feedback/toast.h"
 #include "framework/header/header_manager.h"
 #include "framework/scenes/scene_buttons.h"
@@ -30,6 +31,7 @@ void installFramework(Context& ctx) {
     classes.add<HeaderManager>("HeaderManager");
     classes.add<MyButton>("MyButton");
     classes.add<PromisedPrize>("PromisedPrize");
+    classes.add<SaveWarning>("SaveWarning");
     classes.add<ScreenFader>("ScreenFader");
     classes.add<SnapScrollRect>("SnapScrollRect");
     classes.add<Spinner>("Spinner");

@@ -5,6 +5,7 @@
 #include "platform/desktop/audio/mixer_audio.h"
 #include "platform/desktop/device/desktop_device.h"
 #include "platform/desktop/system/system_clock.h"
+#include "platform/desktop/video/message_window.h"
 #include "platform/desktop/video/window.h"
 
 namespace quorbly {
@@ -65,7 +66,11 @@ void playOnDesktop(const GameOptions& options, bool verbose) {
         window.present(engine.draw());
         if (!std::exchange(shown, true)) log.debug("The first frame is on screen");
     }
-    app.quit();
+    // The window is gone by now, so what could not be saved gets a window of its own.
+    if (const std::optional<std::string> unsaved = app.quit()) {
+        log.error("{}", *unsaved);
+        showMessageWindow("Quorbly", *unsaved);
+    }
 }
 
 }  // namespace quorbly

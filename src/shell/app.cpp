@@ -7,6 +7,7 @@
 #include "online/install.h"
 #include "platform/services/hosted/hosted_services.h"
 #include "shell/install.h"
+#include "shell/unsaved_progress.h"
 
 namespace quorbly {
 
@@ -33,16 +34,26 @@ void App::setPaused(bool paused) {
     commit();
 }
 
-void App::quit() {
+std::optional<std::string> App::quit() {
     engine_.quit();
-    context_.services.plainStore.save();
-    commit();
+    KeyValueStore& store = context_.services.plainStore;
+    store.save();
+    // A failing disk gets one more try, since there will be no next frame.
+    const bool saved = commit() || commit();
     context_.services.hosted.finishTransactions();
+    if (saved) return std::nullopt;
+    return unsavedProgressText(store.unsavedKeys(), store.failure());
 }
 
-// The store reports a failed write itself, and tries it again with the next commit.
-void App::commit() {
-    if (context_.services.plainStore.commit()) context_.events.preferencesCommitted();
+// The store logs a failed write itself, and tries it again with the next commit.
+bool App::commit() {
+    KeyValueStore& store = context_.services.plainStore;
+    if (!store.commit()) {
+        context_.events.preferencesFailed(store.failure());
+        return false;
+    }
+    context_.events.preferencesCommitted();
+    return true;
 }
 
 }  // namespace quorbly

@@ -1,6 +1,9 @@
 // One running game. Making a new one over the same services is a restart.
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "platform/engine/engine.h"
 #include "state/context.h"
 
@@ -14,13 +17,14 @@ public:
 
     void frame(float seconds);
     void setPaused(bool paused);
-    void quit();
+    /// Answers what could not be saved, in words for the player, or nothing when all of it was.
+    [[nodiscard]] std::optional<std::string> quit();
 
     [[nodiscard]] Engine& engine() { return engine_; }
     [[nodiscard]] Context& context() { return context_; }
 
 private:
-    void commit();
+    bool commit();
 
     Engine engine_;
     Context context_;

@@ -22,6 +22,8 @@ struct GameEvents {
 
     /// The changes of this frame have reached the preference store's file.
     Event<> preferencesCommitted;
+    /// They have not, for the reason given in words for the player; they wait for the next frame.
+    Event<const std::string&> preferencesFailed;
 
     // The store and its timed offer.
     Event<> noAdsAction;

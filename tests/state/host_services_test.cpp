@@ -1,6 +1,10 @@
+#include <cstdlib>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <pwd.h>
+#include <unistd.h>
 
 #include "platform/desktop/device/desktop_device.h"
 #include "platform/desktop/system/folders.h"
@@ -39,6 +43,61 @@ TEST(Settings, AMistakeNamesTheFileButNoValue) {
         EXPECT_THAT([&] { settingsWith(text); },
                     testing::ThrowsMessage<std::runtime_error>(AllOf(HasSubstr("mine.json"), Not(HasSubstr("31337")))));
     }
+}
+
+TEST(Settings, AFileThatCannotBeUsedSaysWhatIsWrongWithIt) {
+    struct Case {
+        const char* text;  ///< Null for a folder in the file's place.
+        const char* says;
+    };
+    const std::vector<Case> cases{
+        {"", "is empty"},
+        {" \n", "is empty"},
+        {R"({"server": "a",})", "is not valid JSON"},
+        {R"(["server"])", "must hold a JSON object"},
+        {nullptr, "is a folder"},
+        {R"({"server": 7})", "/server is of the wrong type"},
+        {R"({"server": {"a": "b"}})", "/server is of the wrong type"},
+        {R"({"adUnits": "x"})", "/adUnits is of the wrong type"},
+        {R"({"promotedApps": {"tessaly": 3}})", "/promotedApps/tessaly is of the wrong type"},
+        {R"({"adUnits": {"nothing": "x"}})", "there is no setting /adUnits/nothing"},
+    };
+    for (const Case& each : cases) {
+        const TempFolder temp;
+        const std::filesystem::path file = temp.path() / "mine.json";
+        if (each.text) {
+            ASSERT_TRUE(writeFile(file, each.text));
+        } else {
+            std::filesystem::create_directory(file);
+        }
+        EXPECT_THAT([&] { loadSettings(assetFolder() / "settings.json", file); },
+                    testing::ThrowsMessage<std::runtime_error>(AllOf(HasSubstr(file.string()), HasSubstr(each.says))))
+            << (each.text ? each.text : "a folder");
+    }
+}
+
+TEST(Folders, WithoutHomeTheUserDatabaseNamesTheHomeFolder) {
+    const passwd* user = getpwuid(getuid());
+    ASSERT_NE(user, nullptr);
+    const std::string saved = std::getenv("HOME") ? std::getenv("HOME") : "";
+    const std::string data = std::getenv("XDG_DATA_HOME") ? std::getenv("XDG_DATA_HOME") : "";
+    unsetenv("XDG_DATA_HOME");
+    for (const char* home : {static_cast<const char*>(nullptr), "", "relative"}) {
+        if (home) {
+            setenv("HOME", home, 1);
+        } else {
+            unsetenv("HOME");
+        }
+        EXPECT_EQ(defaultDataFolder(), std::filesystem::path{user->pw_dir} / ".local/share/quorbly");
+    }
+    setenv("HOME", "/home/someone", 1);
+    EXPECT_EQ(configFolder(), "/home/someone/.config/quorbly");
+    if (saved.empty()) {
+        unsetenv("HOME");
+    } else {
+        setenv("HOME", saved.c_str(), 1);
+    }
+    if (!data.empty()) setenv("XDG_DATA_HOME", data.c_str(), 1);
 }
 
 TEST(Analytics, AFileKeepsTheNewestLinesWithinItsBound) {

@@ -1,8 +1,10 @@
 #include <csignal>
+#include <cstdio>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include "platform/desktop/storage/data_folder.h"
 #include "platform/engine/core/files.h"
@@ -12,6 +14,7 @@ namespace quorbly {
 namespace {
 
 namespace fs = std::filesystem;
+constexpr uid_t kNobody = 65534;
 using testing::HasSubstr;
 using testing::Not;
 
@@ -99,6 +102,31 @@ TEST_F(DataFolders, BelongsToOneGameAndOneUser) {
     const DataFolder first = open();
     EXPECT_THAT([&] { open(); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr("already running")));
     EXPECT_EQ(fs::status(root / "secret").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST_F(DataFolders, AFolderThatCannotBeUsedIsNamedWithWhatToDo) {
+    ASSERT_TRUE(writeFile(temp.path() / "file", "x"));
+    EXPECT_THAT(
+        [&] { DataFolder(temp.path() / "file/quorbly"); },
+        testing::ThrowsMessage<std::runtime_error>(AllOf(HasSubstr((temp.path() / "file/quorbly").string()),
+                                                         HasSubstr("--data-dir"), Not(HasSubstr("filesystem error")))));
+
+    // Root may write anywhere, so the folder is tried as another user.
+    storeCoins(1);
+    fs::permissions(temp.path(), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+    fs::permissions(root, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_exec |
+                              fs::perms::others_exec | fs::perms::group_read | fs::perms::others_read);
+    const auto openAsAnother = [&] {
+        if (geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) std::_Exit(2);
+        try {
+            open();
+        } catch (const std::runtime_error& error) {
+            std::fputs(error.what(), stderr);
+            std::_Exit(1);
+        }
+        std::_Exit(0);
+    };
+    EXPECT_EXIT(openAsAnother(), testing::ExitedWithCode(1), "cannot be used.*--data-dir");
 }
 
 TEST_F(DataFolders, ADamagedStoreIsMovedAsideAndNeverOverwritten) {

@@ -180,7 +180,10 @@ constexpr auto kCommands = std::to_array<Command>({
     {"back", [](Driver& driver, Arguments&, Json&) { driver.back(); }},
     {"pause", [](Driver& driver, Arguments&, Json&) { driver.setPaused(true); }},
     {"resume", [](Driver& driver, Arguments&, Json&) { driver.setPaused(false); }},
-    {"quit", [](Driver& driver, Arguments&, Json&) { driver.quit(); }},
+    {"quit",
+     [](Driver& driver, Arguments&, Json& answer) {
+         if (const std::optional<std::string>& unsaved = driver.quit()) answer["unsaved"] = *unsaved;
+     }},
     {"where", where},
     {"online", online},
     {"clock", clock},

@@ -111,8 +111,9 @@ void Driver::back() {
     send({InputEvent::Kind::Back});
 }
 
-void Driver::quit() {
-    if (std::exchange(running_, false)) game_.app().quit();
+const std::optional<std::string>& Driver::quit() {
+    if (std::exchange(running_, false)) unsaved_ = game_.app().quit();
+    return unsaved_;
 }
 
 void Driver::setOnline(bool online) {

@@ -71,7 +71,8 @@ public:
     void back();
 
     void setPaused(bool paused) { game_.app().setPaused(paused); }
-    void quit();
+    /// Answers what could not be saved, as the player is told it, also when the game had quit by itself.
+    const std::optional<std::string>& quit();
     void setOnline(bool online);
     void open(DialogType kind);
     void shot(const std::filesystem::path& file);
@@ -115,6 +116,7 @@ private:
     std::chrono::steady_clock::time_point nextFrame_;
     std::int64_t framesRun_ = 0;
     bool running_ = true;
+    std::optional<std::string> unsaved_;
 };
 
 }  // namespace quorbly

@@ -25,12 +25,23 @@ std::system_error failure(int code, std::string_view action, const fs::path& pat
     return {code, std::generic_category(), fmt::format("Cannot {} {}", action, path.string())};
 }
 
-int openLockFile(const fs::path& folder) {
+/// What the player is told when the folder cannot be made, locked or written, with what to do about it.
+std::runtime_error unusable(const fs::path& folder, const std::exception& error) {
+    const auto* system = dynamic_cast<const std::system_error*>(&error);
+    return std::runtime_error(
+        fmt::format("The data folder {} cannot be used ({}). Make sure that it is a folder that you may write to, on a "
+                    "disk with room, or start the game with --data-dir and a folder of your own.",
+                    folder.string(), system ? system->code().message() : std::string{error.what()}));
+}
+
+int openLockFile(const fs::path& folder) try {
     fs::create_directories(folder);
     // Without O_CLOEXEC, a browser that the game starts would hold the lock after the game has gone.
     const int descriptor = open((folder / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, kOwnerOnly);
     if (descriptor < 0) throw failure(errno, "use", folder);
     return descriptor;
+} catch (const std::system_error& error) {
+    throw unusable(folder, error);
 }
 
 /// The secret is on disk before anything is encrypted with it.
@@ -98,8 +109,11 @@ DataFolder::Lock::Lock(const fs::path& folder) : descriptor_(openLockFile(folder
     if (flock(descriptor_, LOCK_EX | LOCK_NB) == 0) return;
     const int code = errno;
     close(descriptor_);
-    if (code != EWOULDBLOCK) throw failure(code, "lock", folder);
-    throw std::runtime_error(fmt::format("Quorbly is already running with the data in {}", folder.string()));
+    if (code != EWOULDBLOCK) throw unusable(folder, failure(code, "lock", folder));
+    throw std::runtime_error(fmt::format(
+        "Quorbly is already running with the data in {}. Switch to that window, or close it before you start the game "
+        "again.",
+        folder.string()));
 }
 
 DataFolder::Lock::~Lock() {
@@ -107,11 +121,15 @@ DataFolder::Lock::~Lock() {
 }
 
 DataFolder::DataFolder(fs::path root, const Log& log) : root_(std::move(root)), lock_(root_), log_(log) {
-    fs::create_directories(persistent());
     try {
-        openStores(log);
-    } catch (const DamagedStore& damage) {
-        recover(damage.what(), log);
+        fs::create_directories(persistent());
+        try {
+            openStores(log);
+        } catch (const DamagedStore& damage) {
+            recover(damage.what(), log);
+        }
+    } catch (const std::exception& error) {
+        throw unusable(root_, error);
     }
     encrypted_->reportDamageTo([this](std::string_view key) { keepDamagedValue(key); });
 }

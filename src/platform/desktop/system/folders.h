@@ -9,6 +9,8 @@ namespace quorbly {
 std::filesystem::path programFolder();
 /// The shipped assets, found beside the program both in a build tree and in an installation.
 std::filesystem::path assetFolder();
+/// HOME, or else the user's home folder in the user database. Throws std::runtime_error when neither names one.
+std::filesystem::path homeFolder();
 /// The player's data, under XDG_DATA_HOME.
 std::filesystem::path defaultDataFolder();
 /// The player's own settings, under XDG_CONFIG_HOME.

@@ -1,5 +1,6 @@
 #include "platform/services/settings/settings.h"
 
+#include <algorithm>
 #include <map>
 #include <stdexcept>
 
@@ -45,23 +46,60 @@ std::map<std::string, std::string*> fieldsOf(Settings& settings) {
     return fields;
 }
 
-void readInto(Settings& settings, const std::filesystem::path& file) {
+/// The line of a byte of the text, counting from 1.
+std::size_t lineOf(std::string_view text, std::size_t byte) {
+    return 1 + static_cast<std::size_t>(std::ranges::count(text.substr(0, std::min(byte, text.size())), '\n'));
+}
+
+/// The problem with a leaf that names no setting: it stands where a setting or a group of them should be, or nowhere.
+std::string misplaced(const std::map<std::string, std::string*>& fields, const std::string& pointer) {
+    const auto group = fields.lower_bound(pointer + "/");
+    if (group != fields.end() && group->first.starts_with(pointer + "/")) {
+        return fmt::format("the setting {} is of the wrong type: it must be a group of settings in braces", pointer);
+    }
+    for (std::size_t slash = pointer.rfind('/'); slash != 0 && slash != std::string::npos;
+         slash = pointer.rfind('/', slash - 1)) {
+        if (fields.contains(pointer.substr(0, slash))) {
+            return fmt::format("the setting {} is of the wrong type: it must be a text in quotes",
+                               pointer.substr(0, slash));
+        }
+    }
+    return fmt::format("there is no setting {}", pointer);
+}
+
+/// `remedy` ends each message, saying what the player can do about this file.
+void readInto(Settings& settings, const std::filesystem::path& file, std::string_view remedy) {
     const auto problem = [&](std::string_view what) {
-        return std::runtime_error(fmt::format("{}: {}", file.string(), what));
+        return std::runtime_error(fmt::format("{} {}. {}", file.string(), what, remedy));
     };
+    const auto settingProblem = [&](std::string_view what) {
+        return std::runtime_error(fmt::format("In {}, {}. {}", file.string(), what, remedy));
+    };
+    if (std::error_code ignored; std::filesystem::is_directory(file, ignored)) {
+        throw problem("is a folder, not a settings file");
+    }
     const std::optional<std::string> text = readFile(file);
     if (!text) throw problem("cannot be read");
-    // The parser's own message quotes the text around the error, which may be a key.
-    const auto root = nlohmann::json::parse(*text, nullptr, false);
-    if (!root.is_object()) throw problem("is not a JSON object");
+    if (text->find_first_not_of(" \t\r\n") == std::string::npos) throw problem("is empty");
+    nlohmann::json root;
+    try {
+        root = nlohmann::json::parse(*text);
+    } catch (const nlohmann::json::parse_error& error) {
+        // The parser's own message quotes the text around the error, which may be a key.
+        throw problem(fmt::format("is not valid JSON (line {})", lineOf(*text, error.byte)));
+    }
+    if (!root.is_object()) throw problem("must hold a JSON object, in braces");
 
     const auto fields = fieldsOf(settings);
     const nlohmann::json leaves = root.flatten();
     for (const auto& [pointer, value] : leaves.items()) {
         if (value.is_null()) continue;
         const auto field = fields.find(pointer);
-        if (field == fields.end()) throw problem(fmt::format("there is no setting {}", pointer));
-        if (!value.is_string()) throw problem(fmt::format("{} must be a text", pointer));
+        if (field == fields.end()) throw settingProblem(misplaced(fields, pointer));
+        if (!value.is_string()) {
+            throw settingProblem(
+                fmt::format("the setting {} is of the wrong type: it must be a text in quotes", pointer));
+        }
         *field->second = value.get<std::string>();
     }
 }
@@ -74,8 +112,10 @@ std::string Settings::PromotedApp::storeId() const {
 
 Settings loadSettings(const std::filesystem::path& shipped, const std::filesystem::path& overrides) {
     Settings settings;
-    readInto(settings, shipped);
-    if (std::error_code ignored; std::filesystem::exists(overrides, ignored)) readInto(settings, overrides);
+    readInto(settings, shipped, "The game's own files are damaged: install it again.");
+    if (std::error_code ignored; std::filesystem::exists(overrides, ignored)) {
+        readInto(settings, overrides, "Mend it, or delete it to play with the shipped settings.");
+    }
     return settings;
 }
 
