@@ -66,6 +66,8 @@ std::string failureOf(sqlite3* database) {
         return "the data folder cannot be written to";
     }
     if (code == SQLITE_BUSY || code == SQLITE_LOCKED) return "another program holds the saved game";
+    // A write refused past the end of the file is how a full disk or quota often shows, without a reason.
+    if (sqlite3_extended_errcode(database) == SQLITE_IOERR_WRITE) return "the disk seems to be full";
     return "the disk refuses to write";
 }
 
