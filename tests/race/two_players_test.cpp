@@ -13,7 +13,7 @@ using testing::Pair;
 using Json = nlohmann::json;
 
 /// How long a game may stop playing before it has left the race.
-constexpr double kAllowance = 10;
+constexpr double kAllowance = wire::kRecoveryAllowance.count();
 constexpr const char* kNoteDialog = "Note";
 constexpr const char* kScoreClaimed = "999";
 
