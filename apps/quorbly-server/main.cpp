@@ -66,6 +66,12 @@ int main(int argc, char** argv) try {
     arguments.add_option("--content", config.contentFolder, "The content set to publish")
         ->check(CLI::ExistingDirectory);
     arguments.add_option("--settings", config.settingsFile, "The remote settings to publish")->check(CLI::ExistingFile);
+    arguments
+        .add_option("--devices-per-address", config.devicesPerAddressPerHour,
+                    "How many devices one address may register in an hour; 0 sets no limit")
+        ->capture_default_str();
+    arguments.add_option("--trusted-proxy", options.trustedProxies,
+                         "A proxy whose X-Forwarded-For tells the client's address; may be repeated");
     arguments.footer("Sending a push message needs QUORBLY_OPERATOR_TOKEN in the environment.");
     CLI11_PARSE(arguments, argc, argv);
 

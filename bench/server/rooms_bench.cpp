@@ -62,17 +62,16 @@ private:
 
 class Crowd {
 public:
-    /// Every player is of one device, which needs a credential first.
+    /// Every player is of a device of its own, which needs a credential first.
     bool gather(const std::string& address, std::int64_t rooms) {
-        device_.emplace(http_, address, secrets_);
-        bool registered = false;
-        device_->withCredential({tracked_, [&](const Answer<std::string>& answer) { registered = answer.ok(); }});
-        if (!pumpUntil([&] { return registered; })) return false;
         for (std::int64_t room = 0; room < rooms; ++room) {
             const std::string url = address + wire::kRoomsChannelPath;
-            const Racer& first = racers_.emplace_back(channels_, url, *device_, latenciesMs_);
-            const Racer& second = racers_.emplace_back(channels_, url, *device_, latenciesMs_);
-            if (!pumpUntil([&] { return first.matched() && second.matched(); })) return false;
+            DeviceSession* first = newDevice(address);
+            DeviceSession* second = newDevice(address);
+            if (!first || !second) return false;
+            const Racer& host = racers_.emplace_back(channels_, url, *first, latenciesMs_);
+            const Racer& guest = racers_.emplace_back(channels_, url, *second, latenciesMs_);
+            if (!pumpUntil([&] { return host.matched() && guest.matched(); })) return false;
         }
         return true;
     }
@@ -92,6 +91,22 @@ public:
     }
 
 private:
+    struct Device {
+        Device(Http& http, const std::string& address) : session(http, address, secrets) {}
+
+        MemoryStore store;
+        EncryptedPreferenceStore secrets{store, randomStoreSecret()};
+        DeviceSession session;
+    };
+
+    /// Registered; null when that fails.
+    DeviceSession* newDevice(const std::string& address) {
+        DeviceSession& session = devices_.emplace_back(http_, address).session;
+        bool registered = false;
+        session.withCredential({tracked_, [&](const Answer<std::string>& answer) { registered = answer.ok(); }});
+        return pumpUntil([&] { return registered; }) ? &session : nullptr;
+    }
+
     bool pumpUntil(const std::function<bool()>& done) {
         for (const auto deadline = Steady::now() + kPatience; !done() && Steady::now() < deadline;) {
             std::this_thread::sleep_for(kPollPeriod);
@@ -104,10 +119,8 @@ private:
 
     CurlHttp http_;
     WebSocketChannels channels_;
-    MemoryStore store_;
-    EncryptedPreferenceStore secrets_{store_, randomStoreSecret()};
     Tracked tracked_;
-    std::optional<DeviceSession> device_;
+    std::deque<Device> devices_;
     std::vector<double> latenciesMs_;
     std::deque<Racer> racers_;
 };
@@ -127,7 +140,8 @@ void RelayChat(benchmark::State& state) {
     descriptors.rlim_cur = descriptors.rlim_max;
     setrlimit(RLIMIT_NOFILE, &descriptors);
 
-    const ServerProcess server;
+    // Every device here comes from one address.
+    const ServerProcess server({"--devices-per-address", "0"});
     Crowd crowd;
     if (!crowd.gather(server.address(), state.range(0))) return state.SkipWithError("a pair did not meet");
     std::vector<double> latencies;

@@ -1,5 +1,6 @@
 #include "backend/backend.h"
 
+#include "backend/access/registration_limit.h"
 #include "backend/access/secrets.h"
 #include "backend/content/content.h"
 #include "backend/dictionary/dictionary.h"
@@ -57,6 +58,7 @@ struct Backend::Services {
     Config config;
     Database database{config.databaseFile};
     Identities identities{database};
+    RegistrationLimit registrations{config};
     RecordStore store{database};
     RecordService records{database, store, identities};
     Leaderboard leaderboard{database, store};
@@ -76,7 +78,10 @@ struct Backend::Services {
     }
 
     Response post(std::string_view path, const Request& request) {
-        if (path == wire::kDevicesPath) return jsonResponse({{"credential", identities.registerDevice()}});
+        if (path == wire::kDevicesPath) {
+            registrations.admit(request.address);
+            return jsonResponse({{"credential", identities.registerDevice()}});
+        }
         if (path == wire::kSendPushPath) return sendPush(request);
 
         const Caller caller = identities.authenticate(bearerOf(request));

@@ -8,7 +8,10 @@
 
 namespace quorbly::backend {
 
+/// On the wall clock: for dates, times of day and the stamps that the server hands out.
 using Time = std::chrono::sys_time<std::chrono::milliseconds>;
+/// On a clock that nobody sets: for how long something has lasted, or may last.
+using Instant = std::chrono::time_point<std::chrono::steady_clock, std::chrono::milliseconds>;
 
 struct Config {
     std::filesystem::path contentFolder;
@@ -23,7 +26,13 @@ struct Config {
     std::string gameServerApiKey;
     std::string gameServerSecretKey;
 
+    /// How many devices one address may register in an hour. Zero sets no limit.
+    int devicesPerAddressPerHour = 20;
+
     std::function<Time()> now = [] { return std::chrono::floor<Time::duration>(std::chrono::system_clock::now()); };
+    std::function<Instant()> steadyNow = [] {
+        return std::chrono::floor<Instant::duration>(std::chrono::steady_clock::now());
+    };
     std::function<void(const std::string&)> logError = [](const std::string&) {};
 };
 

@@ -28,6 +28,7 @@ Network networkTo(backend::Backend* embedded, const Clock& clock) {
 backend::Config embeddedBackendConfig(const std::filesystem::path& assets, const Clock& clock) {
     backend::Config config = backend::shippedConfig(assets);
     config.now = [&clock] { return std::chrono::floor<backend::Time::duration>(clock.utc()); };
+    config.steadyNow = [&clock] { return std::chrono::floor<backend::Instant::duration>(clock.steady()); };
     return config;
 }
 

@@ -107,6 +107,12 @@ TEST_F(Rooms, ANameIsItsDevicesWhoseNewConnectionTakesOverFromItsOldOne) {
     EXPECT_TRUE(old.peer.hungUp);
     old.conversation.reset();
     EXPECT_EQ(fresh.say({{"op", "time"}}), Success);
+    // Whatever name it asks for, a device's new connection ends its old one.
+    RawClient other(backend, mine);
+    EXPECT_EQ(other.connect(""), Success);
+    EXPECT_TRUE(fresh.peer.hungUp);
+    EXPECT_EQ(fresh.say({{"op", "time"}}), NotConnected);
+    other.conversation.reset();
 
     fresh.conversation.reset();
     EXPECT_EQ(stranger.connect("Guest_ann"), NameTaken);
@@ -160,7 +166,8 @@ TEST_F(Rooms, EveryWayOfGoingIsHeardAfterTheLastMessageAndTheRoomIsNotOfferedAga
 }
 
 TEST_F(Rooms, AUserInARoomWhoseGameStopsPastItsAllowanceIsGoneAndTheOtherHearsItLeave) {
-    const std::pair<std::optional<std::chrono::seconds>, std::chrono::seconds> cases[] = {{{}, 10s}, {3s, 3s}};
+    const std::pair<std::optional<std::chrono::seconds>, std::chrono::seconds> cases[] = {
+        {{}, wire::kRecoveryAllowance}, {3s, 3s}};
     for (const auto& [asked, allowance] : cases) {
         Player& stays = newPlayer("");
         TestDevice& stopping = newDevice();
@@ -195,13 +202,38 @@ TEST_F(Rooms, AGameThatStopsForLessThanItsAllowanceKeepsItsSeatHoweverLateInItsS
     clock.advance(wire::kSignOfLifeInterval - 100ms);
     runFrames(1);
     stopping.playing = false;
-    clock.advance(10s - 500ms);
-    runFrames(1);
+    // The one who stays goes on playing meanwhile, so it would be there to hear the other leave.
+    for (auto stopped = 0ms; stopped < wire::kRecoveryAllowance - 500ms; stopped += 500ms) {
+        clock.advance(500ms - 16ms);
+        runFrames(1);
+    }
     stopping.playing = true;
     runFrames();
     EXPECT_THAT(stays.heard, IsEmpty());
+    EXPECT_TRUE(stays.server.connected());
     EXPECT_TRUE(stopping.hosted.gameServer().connected());
     EXPECT_EQ(stopping.player.connection, Success);
+}
+
+TEST_F(Rooms, SettingTheServersWallClockEitherWayEndsNeitherASilenceNorAHold) {
+    Player& bob = newPlayer("bob");
+    runFrames();
+    RawClient eve(backend, newCredential(backend));
+    ASSERT_EQ(eve.connect("eve"), Success);
+    eve.say({{"op", "findByUsers"}, {"min", 1}, {"max", 1}});
+    ASSERT_EQ(eve.peer.last["rooms"].size(), 1u);
+    for (const auto step : {30s, -30s, 30s}) {
+        clock.step(step);
+        runFrames(1);
+    }
+    // Eve's hold has not lapsed, so carl waits for it.
+    Player& carl = newPlayer("carl");
+    runFrames();
+    EXPECT_THAT(carl.room.users, IsEmpty());
+    clock.advance(3s);
+    runFrames();
+    EXPECT_THAT(carl.room.users, ElementsAre("bob", "carl"));
+    EXPECT_THAT(bob.heard, IsEmpty());
 }
 
 TEST_F(Rooms, APrivateRoomIsFoundByItsPropertiesAndLingersForItsCleanUpTime) {
@@ -224,11 +256,18 @@ TEST_F(Rooms, APrivateRoomIsFoundByItsPropertiesAndLingersForItsCleanUpTime) {
 
 TEST_F(Rooms, TheServerTimeIsAnsweredEvenWhenTheConnectionGoes) {
     GameServer& server = newPlayer("ann").server;
+    ASSERT_TRUE(runUntil([&] { return server.connected(); }));
     using Stamp = std::optional<UtcTime>;
-    const UtcTime asked = clock.utc();
-    const Stamp answered = await<Stamp>([&](auto done) { server.getServerTime(done); });
-    ASSERT_TRUE(answered);
-    EXPECT_GE(*answered, asked);
+    const auto askNow = [&] {
+        const UtcTime asked = clock.utc();
+        const Stamp answered = await<Stamp>([&](auto done) { server.getServerTime(done); });
+        ASSERT_TRUE(answered);
+        EXPECT_EQ(*answered, std::chrono::floor<std::chrono::milliseconds>(asked));
+    };
+    askNow();
+    // The wall clock, and nothing else, tells the time.
+    clock.step(-1h);
+    askNow();
     const Stamp interrupted = await<Stamp>([&](auto done) {
         server.getServerTime(done);
         server.disconnect();
@@ -271,8 +310,15 @@ TEST_F(Rooms, BadRequestsAreRefusedAndTheLimitsHold) {
         create({{"properties", {{"key", std::string(500, 'x')}}}}),
     };
     for (const std::string& message : bad) EXPECT_EQ(resultOf(message), BadRequest) << message;
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(resultOf(create(Json::object())), Success);
+    // A device hosts one room at a time, until that room has had its users or has been left.
+    const Json first = Json::parse(create(Json::object()));
+    client.conversation->receive(first.dump());
+    const std::string id = client.peer.last.at("room").at("id");
     EXPECT_EQ(resultOf(create(Json::object())), Full);
+    EXPECT_EQ(client.say({{"op", "join"}, {"id", id}}), Success);
+    EXPECT_EQ(resultOf(create(Json::object())), Full);
+    EXPECT_EQ(client.say({{"op", "leave"}, {"id", id}}), Success);
+    EXPECT_EQ(resultOf(create(Json::object())), Success);
     EXPECT_FALSE(client.peer.hungUp);
 }
 

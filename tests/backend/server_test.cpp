@@ -130,6 +130,32 @@ TEST_F(RealServer, NonsenseAndOversizedInputAreTurnedAway) {
     EXPECT_TRUE(server.stop());
 }
 
+// Only a trusted proxy says who its client is, and only by what it put last in the header: whatever a client writes
+// there itself comes before that.
+TEST(DeviceRegistrations, AreLimitedByTheAddressThatTheServerOrItsTrustedProxySees) {
+    const ServerProcess server({"--trusted-proxy", "127.0.0.1", "--devices-per-address", "2"});
+    const struct {
+        const char* from;
+        const char* forwardedFor;
+        bool registered;
+    } cases[] = {
+        {"127.0.0.9", "", true},
+        {"127.0.0.9", "10.0.0.1", true},
+        {"127.0.0.9", "10.0.0.2", false},
+        {"127.0.0.1", "10.0.0.1", true},
+        {"127.0.0.1", "127.0.0.9", false},
+        {"127.0.0.1", "10.0.0.7, 10.0.0.1", true},
+        {"127.0.0.1", "10.0.0.8, 10.0.0.1", false},
+        {"127.0.0.1", "", true},
+    };
+    for (const auto& each : cases) {
+        std::map<std::string, std::string> headers;
+        if (*each.forwardedFor) headers["X-Forwarded-For"] = each.forwardedFor;
+        EXPECT_EQ(RawRoomClient::registerDevice(server.address(), each.from, headers).has_value(), each.registered)
+            << each.from << " for " << each.forwardedFor;
+    }
+}
+
 TEST(ServerTimeouts, SilentAndDeadConnectionsAreClosed) {
     const std::string upgrade =
         "GET /v1/rooms HTTP/1.1\r\nHost: test\r\nConnection: upgrade\r\nUpgrade: websocket\r\n"

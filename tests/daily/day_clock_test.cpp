@@ -15,6 +15,7 @@ using DayClockTest = DailyTest;
 class SummerTimeZone final : public Clock {
 public:
     [[nodiscard]] UtcTime utc() const override { return {}; }
+    [[nodiscard]] SteadyTime steady() const override { return {}; }
     [[nodiscard]] std::chrono::seconds utcOffset(UtcTime time) const override {
         return time >= sys_days{2027y / March / 28} + 1h && time < sys_days{2027y / October / 31} + 1h ? 2h : 1h;
     }

@@ -13,7 +13,7 @@ using testing::Pair;
 using Json = nlohmann::json;
 
 /// How long a game may stop playing before it has left the race.
-constexpr double kAllowance = 10;
+constexpr double kAllowance = wire::kRecoveryAllowance.count();
 constexpr const char* kNoteDialog = "Note";
 constexpr const char* kScoreClaimed = "999";
 
@@ -355,11 +355,15 @@ TEST_F(Stranger, CannotConnectUnderAPlayersNameWhileThePlayerIsAwayAndThePlayerS
 }
 
 TEST_F(Stranger, ARoomWithAPuzzleThatNoGameHasIsPassedOverAndTheSearchersStillMeet) {
-    ASSERT_EQ(connect("")["result"], 0);
-    host({{"p1tg", "0"}, {"p1gw", "0"}, {"pzid", "1000000"}});
-    startRace();
+    const std::string me = connect("")["user"];
+    const std::string id = host({{"p1tg", "0"}, {"p1gw", "0"}, {"pzid", "1000000"}});
+    for (Racer& racer : racers) racer.search();
+    runWithStrangerUntil([&] { return everyone(&Racer::isRacing); });
     EXPECT_TRUE(ann.session().isGameRunning && bob.session().isGameRunning);
     EXPECT_EQ(ann.session().roomid, bob.session().roomid);
+    // The stranger sat in its room all along, so each search was offered it and passed it over.
+    EXPECT_NE(ann.session().roomid, id);
+    EXPECT_EQ(stranger.ask({{"op", "info"}, {"id", id}})["room"]["users"], Json::array({me}));
 }
 
 TEST_F(Stranger, AClaimOfMoreCellsThanTheBoardHoldsIsIgnored) {

@@ -3,12 +3,13 @@
 #pragma once
 
 #include <chrono>
+#include <map>
 #include <optional>
 #include <string>
 
-#include <boost/asio/connect.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
 #include <boost/beast/websocket.hpp>
 #include <nlohmann/json.hpp>
 #include <sys/socket.h>
@@ -19,19 +20,20 @@ class RawRoomClient {
 public:
     using Json = nlohmann::json;
 
-    /// `address` is the server's, such as "http://127.0.0.1:41234".
-    explicit RawRoomClient(const std::string& address) {
-        namespace asio = boost::asio;
+    /// `address` is the server's, such as "http://127.0.0.1:41234"; `from` is the loopback address to come from.
+    explicit RawRoomClient(const std::string& address, const std::string& from = "127.0.0.1") {
         const std::string hostAndPort = address.substr(address.find("//") + 2);
-        const std::string port = hostAndPort.substr(hostAndPort.rfind(':') + 1);
-        asio::ip::tcp::resolver resolver(io_);
-        asio::connect(socket_.next_layer(), resolver.resolve("127.0.0.1", port));
+        connectFrom(socket_.next_layer(), address, from);
         const timeval patience{.tv_sec = 5};
         setsockopt(socket_.next_layer().native_handle(), SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
         socket_.handshake(hostAndPort, "/v1/rooms");
     }
 
-    void send(const Json& message) { socket_.write(boost::asio::buffer(message.dump())); }
+    /// Says nothing more once the server has closed the connection.
+    void send(const Json& message) {
+        boost::beast::error_code closed;
+        socket_.write(boost::asio::buffer(message.dump()), closed);
+    }
 
     /// The next message of any kind; nothing when none comes in time or the server has closed the connection.
     std::optional<Json> next() {
@@ -54,7 +56,35 @@ public:
     /// The result of a request: 0 is success.
     Json resultOf(const Json& request) { return ask(request)["result"]; }
 
+    /// A new device's credential, registered from `from` with these headers; nothing when the server refuses.
+    static std::optional<std::string> registerDevice(const std::string& address, const std::string& from,
+                                                     const std::map<std::string, std::string>& headers = {}) {
+        namespace http = boost::beast::http;
+        boost::asio::io_context io;
+        boost::asio::ip::tcp::socket socket(io);
+        connectFrom(socket, address, from);
+        http::request<http::string_body> request(http::verb::post, "/v1/devices", 11);
+        request.set(http::field::host, address.substr(address.find("//") + 2));
+        for (const auto& [name, value] : headers) request.set(name, value);
+        request.prepare_payload();
+        http::write(socket, request);
+        boost::beast::flat_buffer buffer;
+        http::response<http::string_body> response;
+        http::read(socket, buffer, response);
+        if (response.result() != http::status::ok) return std::nullopt;
+        return Json::parse(response.body()).at("credential").get<std::string>();
+    }
+
 private:
+    static void connectFrom(boost::asio::ip::tcp::socket& socket, const std::string& address, const std::string& from) {
+        namespace asio = boost::asio;
+        const std::string port = address.substr(address.rfind(':') + 1);
+        const asio::ip::tcp::endpoint server(asio::ip::make_address("127.0.0.1"), std::stoi(port));
+        socket.open(asio::ip::tcp::v4());
+        socket.bind({asio::ip::make_address(from), 0});
+        socket.connect(server);
+    }
+
     boost::asio::io_context io_;
     boost::beast::websocket::stream<boost::asio::ip::tcp::socket> socket_{io_};
 };

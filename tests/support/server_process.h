@@ -25,8 +25,12 @@ class ServerProcess {
 public:
     static constexpr char kOperatorToken[] = "the-operator-of-this-test";
 
-    /// `arguments` are added to the command line, as in `{"--content", folder}`.
-    explicit ServerProcess(std::vector<std::string> arguments = {}) : arguments_(std::move(arguments)) { start(); }
+    /// `arguments` are added to the command line, as in `{"--content", folder}`, and `environment` to the operator's
+    /// token in the environment, as in `{"NAME=VALUE"}`.
+    explicit ServerProcess(std::vector<std::string> arguments = {}, std::vector<std::string> environment = {})
+        : arguments_(std::move(arguments)), environment_(std::move(environment)) {
+        start();
+    }
     ServerProcess(const ServerProcess&) = delete;
     ServerProcess& operator=(const ServerProcess&) = delete;
     ~ServerProcess() { kill(); }
@@ -66,15 +70,18 @@ private:
         std::vector<char*> argv;
         for (std::string& argument : command) argv.push_back(argument.data());
         argv.push_back(nullptr);
-        std::string token = fmt::format("QUORBLY_OPERATOR_TOKEN={}", kOperatorToken);
-        char* environment[] = {token.data(), nullptr};
+        std::vector<std::string> variables = environment_;
+        variables.push_back(fmt::format("QUORBLY_OPERATOR_TOKEN={}", kOperatorToken));
+        std::vector<char*> environment;
+        for (std::string& variable : variables) environment.push_back(variable.data());
+        environment.push_back(nullptr);
         int ends[2];
         if (pipe2(ends, O_CLOEXEC) != 0) throw std::runtime_error("cannot make a pipe");
         pid_ = fork();
         if (pid_ == 0) {
             prctl(PR_SET_PDEATHSIG, SIGKILL);  // A test that crashes leaves no server behind.
             dup2(ends[1], STDOUT_FILENO);
-            execve(argv[0], argv.data(), environment);
+            execve(argv[0], argv.data(), environment.data());
             _exit(EXIT_FAILURE);
         }
         close(ends[1]);
@@ -100,6 +107,7 @@ private:
 
     TempFolder data_;
     std::vector<std::string> arguments_;
+    std::vector<std::string> environment_;
     std::string address_;
     pid_t pid_ = 0;
 };

@@ -13,7 +13,7 @@ constexpr std::chrono::seconds kLongestWait{4};
 void Matchmaker::search(const std::string& user, int minUsers, int maxUsers, std::set<std::string> passOver) {
     require(std::ranges::count(searches_, user, &Search::user) == 0, wire::RoomResult::BadRequest, "already searching");
     if (expectedHost_ == user) expectedHost_.clear();
-    searches_.push_back({user, minUsers, maxUsers, std::move(passOver), config_.now() + kLongestWait});
+    searches_.push_back({user, minUsers, maxUsers, std::move(passOver), config_.steadyNow() + kLongestWait});
     serve();
 }
 
@@ -24,19 +24,24 @@ void Matchmaker::release(const std::string& user) {
 }
 
 void Matchmaker::serve() {
-    while (!searches_.empty() && tryAnswer(searches_.front())) searches_.pop_front();
+    // In the order asked, and a search that waits keeps none of those after it waiting.
+    std::erase_if(searches_, [&](const Search& search) { return tryAnswer(search); });
 }
 
 bool Matchmaker::tryAnswer(const Search& search) {
     wire::Json answer = {{"op", wire::op::kFindByUsers}, {"result", wire::RoomResult::Success}};
     try {
-        answer["rooms"] = directory_.offer(search.user, [&](const wire::RoomInfo& room) {
+        const auto wanted = [&](const wire::RoomInfo& room) {
             return std::ssize(room.users) >= search.minUsers && std::ssize(room.users) <= search.maxUsers &&
                    !search.passOver.contains(room.id);
-        });
+        };
+        answer["rooms"] = directory_.offer(search.user, wanted);
         if (answer["rooms"].empty()) {
-            const Time now = config_.now();
-            if (!expectedHost_.empty() && now < hostDeadline_ && now < search.deadline) return false;
+            const Instant now = config_.steadyNow();
+            if (now < search.deadline) {
+                if (!expectedHost_.empty() && now < hostDeadline_) return false;
+                if (directory_.heldSeatFreedAt(search.user, wanted)) return false;
+            }
             expectedHost_ = search.user;
             hostDeadline_ = now + kHostTime;
         }

@@ -1,7 +1,8 @@
 // Searches for a room by its number of users.
 //
 // A player who finds no room makes one. Two who search at the same moment would both find none and never meet, so
-// after an empty answer the next searches wait, briefly, until that player sits in its room.
+// after an empty answer the next searches wait, briefly, until that player sits in its room. Likewise a search that
+// finds only seats that others hold waits, briefly, for those to be taken or let go.
 #pragma once
 
 #include <deque>
@@ -28,7 +29,7 @@ private:
         int minUsers;
         int maxUsers;
         std::set<std::string> passOver;
-        Time deadline;
+        Instant deadline;
     };
 
     /// False when the search has to wait.
@@ -38,7 +39,7 @@ private:
     RoomDirectory& directory_;
     std::deque<Search> searches_;
     std::string expectedHost_;
-    Time hostDeadline_{};
+    Instant hostDeadline_{};
 };
 
 }  // namespace quorbly::backend

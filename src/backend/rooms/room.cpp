@@ -21,15 +21,23 @@ bool Room::joinedBy(const std::string& user) const {
     return std::ranges::count(info.users, user) > 0;
 }
 
-bool Room::holdsSeat(const std::string& user, Time now) const {
+bool Room::holdsSeat(const std::string& user, Instant now) const {
     const auto held = heldSeats.find(user);
     return held != heldSeats.end() && held->second > now;
 }
 
-bool Room::hasSeatFor(const std::string& user, Time now) const {
+bool Room::hasSeatFor(const std::string& user, Instant now) const {
     const auto heldForOthers =
         std::ranges::count_if(heldSeats, [&](const auto& held) { return held.first != user && held.second > now; });
     return std::ssize(info.users) + heldForOthers < info.maxUsers;
+}
+
+std::optional<Instant> Room::heldUntil(const std::string& user, Instant now) const {
+    std::optional<Instant> earliest;
+    for (const auto& [holder, until] : heldSeats) {
+        if (holder != user && until > now && (!earliest || until < *earliest)) earliest = until;
+    }
+    return earliest;
 }
 
 bool Room::mayWrite(const std::string& user, const std::string& key) const {
@@ -37,7 +45,7 @@ bool Room::mayWrite(const std::string& user, const std::string& key) const {
     return writer == writers.end() || writer->second == user;
 }
 
-void Room::tidy(Time now) {
+void Room::tidy(Instant now) {
     std::erase_if(heldSeats, [&](const auto& held) { return held.second <= now; });
     std::erase_if(writers, [&](const auto& writer) {
         const std::string& user = writer.second;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -29,25 +30,30 @@ inline void require(bool condition, wire::RoomResult result, const char* reason)
 /// Users are known by name, which is unique among those connected.
 struct Room {
     wire::RoomInfo info;
-    std::string maker;    ///< Who created it.
+    std::string maker;  ///< Who created it.
+    std::string makerDevice;
     std::string creator;  ///< The maker, until it joins, leaves or disconnects.
     /// Who first wrote each property, and thus alone may change or remove it. The maker's properties stay as long as
     /// the room; anybody else's go when its writer neither sits in the room nor holds a seat there.
     std::map<std::string, std::string> writers;
     std::set<std::string> subscribers;
-    std::map<std::string, Time> heldSeats;  ///< For users whom a search sent here, and until when.
+    std::map<std::string, Instant> heldSeats;  ///< For users whom a search sent here, and until when.
+    /// Each device gets one hold of the room's seat, so that searching without joining keeps nobody out for long.
+    std::set<std::string> devicesThatHeld;
     Time::duration cleanUp{};
     /// A room that has been full has had its match, so a search does not offer it when somebody leaves.
     bool wasFull = false;
 
     [[nodiscard]] bool joinedBy(const std::string& user) const;
-    [[nodiscard]] bool holdsSeat(const std::string& user, Time now) const;
+    [[nodiscard]] bool holdsSeat(const std::string& user, Instant now) const;
     /// Whether a seat is left once the seats held for others are counted.
-    [[nodiscard]] bool hasSeatFor(const std::string& user, Time now) const;
+    [[nodiscard]] bool hasSeatFor(const std::string& user, Instant now) const;
+    /// When the earliest seat that others hold is let go, unless they join first; nothing when none is held.
+    [[nodiscard]] std::optional<Instant> heldUntil(const std::string& user, Instant now) const;
     [[nodiscard]] bool abandoned() const { return info.users.empty() && creator.empty(); }
     [[nodiscard]] bool mayWrite(const std::string& user, const std::string& key) const;
     /// Forgets lapsed holds, and the properties of writers who have gone.
-    void tidy(Time now);
+    void tidy(Instant now);
     /// Those who are told what happens in the room.
     [[nodiscard]] std::set<std::string> audience() const;
 };

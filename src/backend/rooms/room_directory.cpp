@@ -18,22 +18,32 @@ constexpr int kMaxUsersPerRoom = 8;
 constexpr std::size_t kMaxOffers = 10;
 constexpr std::size_t kMaxChatBytes = 1024;
 constexpr std::size_t kMadeUpNameBytes = 4;
-constexpr Time::duration kSeatHold = 5s;
+/// Long enough for a game to write its properties, enter and join, and short enough that one who never joins keeps
+/// nobody waiting for long.
+constexpr Instant::duration kSeatHold = 3s;
 
 }  // namespace
 
+void RoomDirectory::admit(const std::string& name, const std::string& device) const {
+    const auto found = users_.find(name);
+    require(found == users_.end() || (!device.empty() && found->second.device == device), NameTaken,
+            "that user is already connected");
+}
+
 RoomDirectory::Connection RoomDirectory::connect(std::string name, wire::Peer& peer, const std::string& device,
-                                                 Time::duration allowance) {
+                                                 Instant::duration allowance) {
     checkName(name);
+    admit(name, device);
     Connection connection;
-    if (const auto found = users_.find(name); found != users_.end()) {
-        require(!device.empty() && found->second.device == device, NameTaken, "that user is already connected");
+    if (const auto earlier = userOfDevice_.find(device); !device.empty() && earlier != userOfDevice_.end()) {
         // The device has come back, and its old connection may not yet know that it is dead.
-        drop(name);
-        connection.tookOver = true;
+        connection.replaced = earlier->second;
+        drop(connection.replaced);
     }
     while (name.empty() || users_.contains(name)) name = "Guest_" + randomHex(kMadeUpNameBytes);
-    users_.emplace(name, User{.peer = &peer, .device = device, .allowance = allowance, .lastHeard = config_.now()});
+    users_.emplace(name,
+                   User{.peer = &peer, .device = device, .allowance = allowance, .lastHeard = config_.steadyNow()});
+    if (!device.empty()) userOfDevice_[device] = name;
     connection.user = std::move(name);
     return connection;
 }
@@ -41,23 +51,23 @@ RoomDirectory::Connection RoomDirectory::connect(std::string name, wire::Peer& p
 bool RoomDirectory::hears(const std::string& user, const wire::Peer& peer) {
     const auto found = users_.find(user);
     if (found == users_.end() || found->second.peer != &peer) return false;
-    found->second.lastHeard = config_.now();
+    found->second.lastHeard = config_.steadyNow();
     return true;
 }
 
-bool RoomDirectory::disconnect(const std::string& user, const wire::Peer& peer) {
+bool RoomDirectory::connectionClosed(const std::string& user, const wire::Peer& peer) {
     const auto found = users_.find(user);
     if (found == users_.end() || found->second.peer != &peer) return false;
-    disconnect(user);
+    remove(user);
     return true;
 }
 
 std::vector<std::string> RoomDirectory::dropSilentUsers() {
-    const Time now = config_.now();
+    const Instant now = config_.steadyNow();
     std::vector<std::string> silent;
     for (const auto& [name, user] : users_) {
         // A game that stops just before its next sign of life was due has been silent that much longer than stopped.
-        const Time::duration silence = now - user.lastHeard;
+        const Instant::duration silence = now - user.lastHeard;
         if (silence > user.allowance + wire::kSignOfLifeInterval && sitsInARoom(name, user)) silent.push_back(name);
     }
     for (const std::string& name : silent) drop(name);
@@ -66,7 +76,7 @@ std::vector<std::string> RoomDirectory::dropSilentUsers() {
 
 void RoomDirectory::drop(const std::string& user) {
     wire::Peer& peer = *users_.at(user).peer;
-    disconnect(user);
+    remove(user);
     peer.hangUp();
 }
 
@@ -77,8 +87,12 @@ bool RoomDirectory::sitsInARoom(const std::string& name, const User& user) const
     });
 }
 
-void RoomDirectory::disconnect(const std::string& user) {
+void RoomDirectory::remove(const std::string& user) {
     const auto gone = users_.extract(user);
+    if (const auto device = userOfDevice_.find(gone.mapped().device);
+        device != userOfDevice_.end() && device->second == user) {
+        userOfDevice_.erase(device);
+    }
     for (const std::string& id : gone.mapped().rooms) {
         if (!rooms_.contains(id)) continue;
         unsubscribe(user, id);
@@ -91,7 +105,8 @@ void RoomDirectory::tell(const std::string& user, std::string message) {
 }
 
 std::vector<RoomInfo> RoomDirectory::offer(const std::string& user, const Filter& wanted) {
-    const Time now = config_.now();
+    const Instant now = config_.steadyNow();
+    const std::string& device = users_.at(user).device;
     std::vector<RoomInfo> offers;
     for (const std::string& id : users_.at(user).rooms) {
         if (rooms_.contains(id)) roomAt(id).heldSeats.erase(user);
@@ -102,7 +117,7 @@ std::vector<RoomInfo> RoomDirectory::offer(const std::string& user, const Filter
         if (!room.hasSeatFor(user, now)) continue;
         if (offers.empty()) {
             link(user, id);
-            room.heldSeats[user] = now + kSeatHold;
+            if (room.devicesThatHeld.insert(device).second) room.heldSeats[user] = now + kSeatHold;
         }
         offers.push_back(room.info);
         if (offers.size() == kMaxOffers) break;
@@ -110,18 +125,38 @@ std::vector<RoomInfo> RoomDirectory::offer(const std::string& user, const Filter
     return offers;
 }
 
-RoomInfo RoomDirectory::create(const std::string& user, RoomInfo info, Time::duration cleanUp) {
+std::optional<Instant> RoomDirectory::heldSeatFreedAt(const std::string& user, const Filter& wanted) const {
+    const Instant now = config_.steadyNow();
+    std::optional<Instant> earliest;
+    for (const auto& [id, room] : rooms_) {
+        if (room.wasFull || !wanted(room.info) || room.joinedBy(user) || room.hasSeatFor(user, now)) continue;
+        // Only a seat that would be free but for the holds of others.
+        if (std::ssize(room.info.users) >= room.info.maxUsers) continue;
+        const std::optional<Instant> until = room.heldUntil(user, now);
+        if (until && (!earliest || *until < *earliest)) earliest = until;
+    }
+    return earliest;
+}
+
+RoomInfo RoomDirectory::create(const std::string& user, RoomInfo info, Instant::duration cleanUp) {
     checkName(info.name);
     checkName(info.owner);
     checkProperties(info.properties);
     require(info.maxUsers >= 1 && info.maxUsers <= kMaxUsersPerRoom, BadRequest, "no room is of that size");
     require(rooms_.size() < kMaxRooms, Full, "the server has too many rooms");
+    const std::string& device = users_.at(user).device;
+    if (const auto hosted = roomHostedBy_.find(device); !device.empty() && hosted != roomHostedBy_.end()) {
+        const auto room = rooms_.find(hosted->second);
+        require(room == rooms_.end() || room->second.wasFull || room->second.abandoned(), Full,
+                "the device already hosts a room");
+    }
     info.id = fmt::format("{:012}", ++roomsMade_);
     if (info.owner.empty()) info.owner = user;
     link(user, info.id);
-    Room room{.info = info, .maker = user, .creator = user, .cleanUp = cleanUp};
+    Room room{.info = info, .maker = user, .makerDevice = device, .creator = user, .cleanUp = cleanUp};
     for (const auto& property : info.properties) room.writers.emplace(property.first, user);
     rooms_.emplace(info.id, std::move(room));
+    if (!device.empty()) roomHostedBy_[device] = info.id;
     return info;
 }
 
@@ -144,7 +179,7 @@ RoomInfo RoomDirectory::update(const std::string& user, const std::string& id, c
 
 RoomInfo RoomDirectory::subscribe(const std::string& user, const std::string& id) {
     Room& room = roomAt(id);
-    require(belongsTo(user, room) || room.hasSeatFor(user, config_.now()), Full, "the room is full");
+    require(belongsTo(user, room) || room.hasSeatFor(user, config_.steadyNow()), Full, "the room is full");
     link(user, id);
     room.subscribers.insert(user);
     return room.info;
@@ -159,7 +194,7 @@ RoomInfo RoomDirectory::unsubscribe(const std::string& user, const std::string& 
 RoomInfo RoomDirectory::join(const std::string& user, const std::string& id) {
     Room& room = roomAt(id);
     if (room.joinedBy(user)) return room.info;
-    require(room.hasSeatFor(user, config_.now()), Full, "the room is full");
+    require(room.hasSeatFor(user, config_.steadyNow()), Full, "the room is full");
     link(user, id);
     room.heldSeats.erase(user);
     if (room.creator == user) room.creator.clear();
@@ -175,8 +210,8 @@ RoomInfo RoomDirectory::leave(const std::string& user, const std::string& id) {
     room.heldSeats.erase(user);
     if (room.creator == user) room.creator.clear();
     if (std::erase(room.info.users, user) > 0) announce(room, wire::op::kUserLeft, user);
-    room.tidy(config_.now());
-    if (room.abandoned()) expiries_.emplace(id, config_.now() + room.cleanUp);
+    room.tidy(config_.steadyNow());
+    if (room.abandoned()) expiries_.emplace(id, config_.steadyNow() + room.cleanUp);
     RoomInfo info = room.info;
     removeExpiredRooms();
     return info;
@@ -189,7 +224,9 @@ RoomInfo RoomDirectory::destroy(const std::string& user, const std::string& id) 
     if (std::erase(room.info.users, user) > 0) announce(room, wire::op::kUserLeft, user);
     announce(room, wire::op::kRoomDestroyed, user);
     expiries_.erase(id);
-    return std::move(rooms_.extract(id).mapped().info);
+    RoomInfo info = room.info;
+    erase(id);
+    return info;
 }
 
 RoomInfo RoomDirectory::describe(const std::string& user, const std::string& id) {
@@ -210,21 +247,27 @@ void RoomDirectory::chat(const std::string& user, const std::string& to, const s
 
 void RoomDirectory::removeExpiredRooms() {
     std::erase_if(expiries_, [&](const auto& expiry) {
-        const bool due = expiry.second <= config_.now();
-        if (due) rooms_.erase(expiry.first);
+        const bool due = expiry.second <= config_.steadyNow();
+        if (due) erase(expiry.first);
         return due;
     });
+}
+
+void RoomDirectory::erase(const std::string& id) {
+    const auto gone = rooms_.extract(id);
+    const auto hosted = roomHostedBy_.find(gone.mapped().makerDevice);
+    if (hosted != roomHostedBy_.end() && hosted->second == id) roomHostedBy_.erase(hosted);
 }
 
 Room& RoomDirectory::roomAt(const std::string& id) {
     const auto found = rooms_.find(id);
     require(found != rooms_.end(), NotFound, "no such room");
-    found->second.tidy(config_.now());
+    found->second.tidy(config_.steadyNow());
     return found->second;
 }
 
 bool RoomDirectory::belongsTo(const std::string& user, const Room& room) const {
-    return room.joinedBy(user) || room.creator == user || room.holdsSeat(user, config_.now());
+    return room.joinedBy(user) || room.creator == user || room.holdsSeat(user, config_.steadyNow());
 }
 
 void RoomDirectory::link(const std::string& user, const std::string& id) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -16,28 +17,34 @@ public:
     using Filter = std::function<bool(const wire::RoomInfo&)>;
 
     struct Connection {
-        std::string user;       ///< Made up when the name asked for was empty.
-        bool tookOver = false;  ///< From the device's own earlier connection, which is gone now.
+        std::string user;      ///< Made up when the name asked for was empty.
+        std::string replaced;  ///< The device's earlier connection, which is gone now; empty when there was none.
     };
 
     explicit RoomDirectory(const Config& config) : config_(config) {}
 
-    /// A name that is connected is refused, unless it is the same device's, whose old connection is then ended.
+    /// Refuses a name that another device has connected. Changes nothing.
+    void admit(const std::string& name, const std::string& device) const;
+    /// A device has one connection at a time: whatever name it asks for, its new connection ends the old one.
     /// `allowance` is how long the user may say nothing while it sits in a room.
-    Connection connect(std::string name, wire::Peer& peer, const std::string& device, Time::duration allowance);
+    Connection connect(std::string name, wire::Peer& peer, const std::string& device, Instant::duration allowance);
     /// Whether the user is still connected through this peer, which has just been heard from.
     bool hears(const std::string& user, const wire::Peer& peer);
-    /// Only when the user is still connected through this peer.
-    bool disconnect(const std::string& user, const wire::Peer& peer);
+    /// The peer's connection has closed. Whether the user was still connected through it, and thus is gone now.
+    bool connectionClosed(const std::string& user, const wire::Peer& peer);
     void tell(const std::string& user, std::string message);
     /// Ends the connections of users who sit in a room and have been silent for longer than their allowance and the
     /// time between two signs of life: a game that stops playing for longer than its allowance has left its race.
     /// Answers their names.
     std::vector<std::string> dropSilentUsers();
 
-    /// The oldest wanted rooms that have a seat for the user. The first one's seat is held for a few seconds.
+    /// The oldest wanted rooms that have a seat for the user. The first one's seat is held for a few seconds, unless
+    /// the user's device has held it before.
     std::vector<wire::RoomInfo> offer(const std::string& user, const Filter& wanted);
-    wire::RoomInfo create(const std::string& user, wire::RoomInfo info, Time::duration cleanUp);
+    /// When the first seat of a wanted room that others hold now is let go, unless they take it; nothing when none is.
+    [[nodiscard]] std::optional<Instant> heldSeatFreedAt(const std::string& user, const Filter& wanted) const;
+    /// A device hosts one room at a time: one that waits for its users.
+    wire::RoomInfo create(const std::string& user, wire::RoomInfo info, Instant::duration cleanUp);
     wire::RoomInfo update(const std::string& user, const std::string& id, const wire::RoomProperties& changes,
                           const std::vector<std::string>& removals);
     wire::RoomInfo subscribe(const std::string& user, const std::string& id);
@@ -54,15 +61,17 @@ private:
     struct User {
         wire::Peer* peer;
         std::string device;
-        Time::duration allowance;
-        Time lastHeard;
+        Instant::duration allowance;
+        Instant lastHeard;
         std::set<std::string> rooms;  ///< Every room that knows the user's name, and some that no longer do.
     };
 
-    void disconnect(const std::string& user);
+    /// Takes the user out of its rooms, as one who has gone, and forgets it. Its peer is left as it is.
+    void remove(const std::string& user);
     /// Ends the connection as if the user had gone.
     void drop(const std::string& user);
     [[nodiscard]] bool sitsInARoom(const std::string& name, const User& user) const;
+    void erase(const std::string& id);
     /// Tidied.
     Room& roomAt(const std::string& id);
     [[nodiscard]] bool belongsTo(const std::string& user, const Room& room) const;
@@ -71,8 +80,10 @@ private:
 
     const Config& config_;
     std::unordered_map<std::string, User> users_;
-    std::map<std::string, Room> rooms_;  ///< Ids sort by age.
-    std::map<std::string, Time> expiries_;
+    std::unordered_map<std::string, std::string> userOfDevice_;
+    std::map<std::string, Room> rooms_;                          ///< Ids sort by age.
+    std::unordered_map<std::string, std::string> roomHostedBy_;  ///< By device: the last room that it made.
+    std::map<std::string, Instant> expiries_;
     std::uint64_t roomsMade_ = 0;
 };
 

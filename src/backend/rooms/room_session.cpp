@@ -15,8 +15,7 @@ namespace op = wire::op;
 
 constexpr int kLargestNumber = 600;
 constexpr std::size_t kSessionIdBytes = 8;
-/// How long a user who sits in a room may say nothing, unless it asks for another allowance within these bounds.
-constexpr std::chrono::seconds kUsualAllowance{10};
+/// The allowance that a connection may ask for.
 constexpr std::chrono::seconds kShortestAllowance{1};
 constexpr std::chrono::seconds kLongestAllowance{60};
 
@@ -43,7 +42,7 @@ std::set<std::string> passOverOf(const Json& request) {
 RoomSession::~RoomSession() {
     // The room goes first, so that no waiting search is sent to it. A connection that was ended, by the device's new
     // one or by its silence, has been released already.
-    if (!user_.empty() && directory_.disconnect(user_, peer_)) matchmaker_.release(user_);
+    if (!user_.empty() && directory_.connectionClosed(user_, peer_)) matchmaker_.release(user_);
 }
 
 void RoomSession::receive(std::string_view message) {
@@ -98,33 +97,37 @@ Json RoomSession::connect(const Json& request) {
             Unauthorized, "wrong keys");
     const std::string name = request.at("user");
     checkName(name);
-    const Caller caller = claim(wire::textAt(request, "credential"), name);
-    std::chrono::seconds allowance = kUsualAllowance;
+    std::chrono::seconds allowance = wire::kRecoveryAllowance;
     if (request.contains("recoverySeconds")) {
         allowance = std::clamp(std::chrono::seconds(countAt(request, "recoverySeconds")), kShortestAllowance,
                                kLongestAllowance);
     }
+    const Caller caller = authenticate(wire::textAt(request, "credential"));
+    // The name becomes the device's only once nothing else stands in the way of its connection.
+    directory_.admit(name, caller.device);
+    claim(caller, name);
     const RoomDirectory::Connection connection = directory_.connect(name, peer_, caller.device, allowance);
-    if (connection.tookOver) matchmaker_.release(connection.user);
+    if (!connection.replaced.empty()) matchmaker_.release(connection.replaced);
     user_ = connection.user;
     return {{"user", user_}, {"session", randomHex(kSessionIdBytes)}};
 }
 
-Caller RoomSession::claim(const std::string& credential, const std::string& name) {
-    Caller caller;
+Caller RoomSession::authenticate(const std::string& credential) {
     try {
-        caller = identities_.authenticate(credential);
+        return identities_.authenticate(credential);
     } catch (const Refusal&) {
         throw RoomRefusal(UnknownDevice, "unknown device");
     }
+}
+
+void RoomSession::claim(const Caller& caller, const std::string& name) {
     // A made-up name is the connection's alone, and is never asked for again.
-    if (name.empty()) return caller;
+    if (name.empty()) return;
     try {
         identities_.claim(caller, name);
     } catch (const Refusal&) {
         throw RoomRefusal(NameTaken, "that name belongs to another player");
     }
-    return caller;
 }
 
 RoomInfo RoomSession::performOnRoom(const std::string& op, const Json& request) {

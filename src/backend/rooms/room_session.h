@@ -23,8 +23,10 @@ private:
     /// The fields of the successful answer; null when the answer is somebody else's to send.
     nlohmann::json perform(const std::string& op, const nlohmann::json& request);
     nlohmann::json connect(const nlohmann::json& request);
-    /// The device of the credential, which owns the name from now on; refuses a name that another device owns.
-    Caller claim(const std::string& credential, const std::string& name);
+    /// Refuses a credential that the server does not know.
+    Caller authenticate(const std::string& credential);
+    /// The name is the device's from now on; refuses a name that another device owns.
+    void claim(const Caller& caller, const std::string& name);
     wire::RoomInfo performOnRoom(const std::string& op, const nlohmann::json& request);
     void refuse(const std::string& op, const RoomRefusal& refusal);
 

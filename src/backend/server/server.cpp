@@ -36,6 +36,7 @@ constexpr std::size_t kDrainBytes = 4096;
 struct Context {
     wire::Endpoint& endpoint;
     ServerOptions options;
+    std::vector<asio::ip::address> trustedProxies;
     std::size_t connections = 0;
     bool stopped = false;
 };
@@ -69,9 +70,43 @@ tcp::endpoint parseListenAddress(const std::string& text) {
     return {address, port};
 }
 
-wire::Request toWire(HttpRequest request) {
-    wire::Request result{
-        .method = request.method_string(), .target = request.target(), .body = std::move(request.body())};
+/// An IPv4 client of a socket that listens on IPv6 is the same client as on IPv4.
+asio::ip::address plain(const asio::ip::address& address) {
+    if (address.is_v6() && address.to_v6().is_v4_mapped()) {
+        return asio::ip::make_address_v4(asio::ip::v4_mapped, address.to_v6());
+    }
+    return address;
+}
+
+bool isTrusted(const asio::ip::address& address, const std::vector<asio::ip::address>& proxies) {
+    return std::ranges::find(proxies, address) != proxies.end();
+}
+
+/// Walks X-Forwarded-For back from the peer while each hop is a trusted proxy, since only those tell the truth about
+/// who came to them; the first hop that is not one is the client.
+std::string clientAddress(const asio::ip::address& peer, std::string_view forwarded,
+                          const std::vector<asio::ip::address>& proxies) {
+    asio::ip::address client = plain(peer);
+    while (isTrusted(client, proxies) && !forwarded.empty()) {
+        const std::size_t comma = forwarded.rfind(',');
+        std::string_view hop = forwarded.substr(comma == std::string_view::npos ? 0 : comma + 1);
+        forwarded = forwarded.substr(0, comma == std::string_view::npos ? 0 : comma);
+        while (hop.starts_with(' ')) hop.remove_prefix(1);
+        while (hop.ends_with(' ')) hop.remove_suffix(1);
+        error_code malformed;
+        const asio::ip::address next = asio::ip::make_address(hop, malformed);
+        // A proxy of ours does not write nonsense, so what is there was written before it.
+        if (malformed) break;
+        client = plain(next);
+    }
+    return client.to_string();
+}
+
+wire::Request toWire(HttpRequest request, std::string address) {
+    wire::Request result{.method = request.method_string(),
+                         .target = request.target(),
+                         .body = std::move(request.body()),
+                         .address = std::move(address)};
     for (const auto& field : request) {
         std::string name = field.name_string();
         std::ranges::transform(name, name.begin(), [](unsigned char c) { return std::tolower(c); });
@@ -195,7 +230,10 @@ private:
             return std::make_shared<ChannelConnection>(context_, stream_.release_socket())->start(request);
         }
         const bool keepAlive = request.keep_alive();
-        respond(context_.endpoint.handle(toWire(std::move(request))), keepAlive);
+        error_code unknown;
+        const asio::ip::address peer = stream_.socket().remote_endpoint(unknown).address();
+        std::string address = clientAddress(peer, request["x-forwarded-for"], context_.trustedProxies);
+        respond(context_.endpoint.handle(toWire(std::move(request), std::move(address))), keepAlive);
     }
 
     void refuse(error_code error) {
@@ -247,6 +285,11 @@ class Server::Listener {
 public:
     Listener(wire::Endpoint& endpoint, ServerOptions options)
         : context_{endpoint, std::move(options)}, acceptor_(io_, parseListenAddress(context_.options.listen)) {
+        for (const std::string& proxy : context_.options.trustedProxies) {
+            error_code malformed;
+            context_.trustedProxies.push_back(plain(asio::ip::make_address(proxy, malformed)));
+            if (malformed) throw std::invalid_argument(fmt::format("'{}' is not a numeric address", proxy));
+        }
         tick();
     }
     Listener(const Listener&) = delete;

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/services/wire/endpoint.h"
 
@@ -20,6 +21,9 @@ struct ServerOptions {
     std::chrono::milliseconds deadTimeout = std::chrono::seconds(16);
     /// For a channel without a message in either direction. A push client simply connects again.
     std::chrono::milliseconds idleTimeout = std::chrono::minutes(15);
+    /// Numeric addresses of the proxies in front of the server. A request that comes through one of them is the
+    /// client's whose address that proxy put last in X-Forwarded-For; from anywhere else the header means nothing.
+    std::vector<std::string> trustedProxies;
 };
 
 class Server {

@@ -33,7 +33,7 @@ std::string accountName(Context& ctx) {
 
 MatchSession::MatchSession(const Placement& placement)
     : GameComponent(placement), server_(ctx.services.hosted.gameServer()) {
-    server_.setRecoveryAllowance(kRecoveryAllowance);
+    server_.setRecoveryAllowance(wire::kRecoveryAllowance);
 }
 
 void MatchSession::onCreate() {

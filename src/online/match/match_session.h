@@ -60,9 +60,6 @@ public:
     bool gameResult = false;     ///< It is a win.
     bool isPrivateRoom = false;
 
-    /// How long the game may stop playing, paused, minimised or cut off, before it has left the race.
-    static constexpr std::chrono::seconds kRecoveryAllowance{10};
-
 private:
     void onCreate() override;
     void onUpdate() override;

@@ -8,6 +8,10 @@ UtcTime SystemClock::utc() const {
     return std::chrono::floor<std::chrono::microseconds>(std::chrono::system_clock::now());
 }
 
+SteadyTime SystemClock::steady() const {
+    return std::chrono::floor<std::chrono::microseconds>(std::chrono::steady_clock::now());
+}
+
 std::chrono::seconds SystemClock::utcOffset(UtcTime at) const {
     const std::time_t time = std::chrono::floor<std::chrono::seconds>(at).time_since_epoch().count();
     std::tm local{};

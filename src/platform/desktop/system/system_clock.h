@@ -8,6 +8,7 @@ namespace quorbly {
 class SystemClock final : public Clock {
 public:
     [[nodiscard]] UtcTime utc() const override;
+    [[nodiscard]] SteadyTime steady() const override;
     [[nodiscard]] std::chrono::seconds utcOffset(UtcTime at) const override;
 };
 

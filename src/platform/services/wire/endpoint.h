@@ -14,6 +14,8 @@ struct Request {
     std::string target;                          ///< Path and query.
     std::map<std::string, std::string> headers;  ///< Names are in lower case.
     std::string body;
+    /// The client's network address as the server makes it out; empty for a backend inside the game.
+    std::string address;
 };
 
 struct Response {

@@ -26,6 +26,8 @@ using RoomProperties = std::map<std::string, std::string>;
 
 /// How often a game that plays says so with `alive`.
 inline constexpr std::chrono::seconds kSignOfLifeInterval{2};
+/// How long a user who sits in a room may say nothing before it has left, unless its connection asks for another.
+inline constexpr std::chrono::seconds kRecoveryAllowance{10};
 /// The most rooms that one search may ask to pass over.
 inline constexpr std::size_t kMostPassedOver = 64;
 

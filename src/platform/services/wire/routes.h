@@ -37,6 +37,7 @@ enum Status {
     kNotFound = 404,
     kConflict = 409,
     kTooLarge = 413,
+    kTooManyRequests = 429,
     kServerError = 500,
 };
 

@@ -1,0 +1,28 @@
+// How many devices one address may register: enough for a household, too few to make a crowd of players.
+#pragma once
+
+#include <deque>
+#include <string>
+#include <unordered_map>
+
+#include "backend/config.h"
+
+namespace quorbly::backend {
+
+class RegistrationLimit {
+public:
+    explicit RegistrationLimit(const Config& config) : config_(config) {}
+
+    /// Counts a registration from the address, or refuses it when the address has had its share of the last hour.
+    /// An empty address is the game's own backend, inside the game, and is not counted.
+    void admit(const std::string& address);
+
+private:
+    void forgetOld(Instant now);
+
+    const Config& config_;
+    std::unordered_map<std::string, std::deque<Instant>> registrations_;  ///< Oldest first, within the last hour.
+    std::size_t sizeAfterForgetting_ = 0;
+};
+
+}  // namespace quorbly::backend
