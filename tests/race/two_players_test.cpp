@@ -295,6 +295,28 @@ TEST_F(RealServer, AnOpponentWhoseGameStopsPastTheAllowanceHasLeftTheRace) {
     pauseBobMidRace(ann, bob);
 }
 
+// The game tells the server that it plays by its own steady time, which a change of the device's clock leaves alone.
+TEST_F(RealServer, AGamesClockSetBackMidRaceChangesNothingAboutTheRace) {
+    startRace();
+    run(2);
+    ann.game().clock().advance(-std::chrono::seconds(15));
+    // Longer than the server lets a seated player be silent.
+    run(kAllowance + 5);
+    ann.solvePuzzle();
+    runUntil([&] { return everyone(&Racer::hasResult); });
+    expectWinner(ann, bob);
+}
+
+TEST_F(RealServer, APlayerWhomNobodyJoinsRacesTheBot) {
+    ann.search();
+    runUntil([&] { return ann.isRacing(); });
+    EXPECT_TRUE(ann.session().isBotGame);
+    ann.solvePuzzle();
+    runUntil([&] { return ann.hasResult(); });
+    EXPECT_THAT(ann.record(), Pair(1, 1));
+    EXPECT_EQ(ann.game().coins(), kAfterWin);
+}
+
 /// A player of a few lines of its own, who connects as it likes and says what it likes.
 class Stranger : public RealServer {
 protected:

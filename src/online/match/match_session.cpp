@@ -60,7 +60,7 @@ void MatchSession::onUpdate() {
         return NoInternet();
     }
     // Only this loop tells the server that the game still plays, so a game that stops leaves its race.
-    server_.dispatch(ctx.clock.utc());
+    server_.dispatch(std::chrono::duration<double>{engine().time()});
     if (server_.connected()) nameOnServer_ = server_.userName();
 }
 
