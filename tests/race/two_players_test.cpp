@@ -1,3 +1,6 @@
+#include <atomic>
+#include <thread>
+
 #include "online/screens/match_header.h"
 #include "platform/services/hosted/hosted_services.h"
 #include "platform/services/transport/in_process.h"
@@ -351,16 +354,38 @@ protected:
             [&] {
                 if (std::chrono::steady_clock::now() - lastWord > std::chrono::seconds(2)) {
                     lastWord = std::chrono::steady_clock::now();
-                    stranger.send({{"op", "time"}});
+                    stranger.send({{"op", "alive"}});
                 }
                 return condition();
             },
             limit);
     }
 
+    /// A room that any game can race in.
+    static Json raceProperties() { return {{"p1tg", "0"}, {"p1gw", "0"}, {"pzid", "3"}}; }
+
     RawRoomClient stranger{server.address()};
     std::string credential;
 };
+// Each failed join sends the searcher to connect again, and no new connection may start the bot's wait anew.
+TEST_F(Stranger, AHostWhoDeletesItsRoomWheneverSomeoneComesKeepsNobodyFromARace) {
+    ASSERT_EQ(connect("")["result"], 0);
+    std::string room = host(raceProperties());
+    std::atomic<int> deleted = 0;
+    std::jthread deleter([&] {
+        for (std::optional<Json> message = stranger.next(); message; message = stranger.next()) {
+            if ((*message)["op"] != "propertiesChanged") continue;
+            stranger.ask({{"op", "delete"}, {"id", room}});
+            ++deleted;
+            room = host(raceProperties());
+        }
+    });
+    ann.search();
+    runUntil([&] { return ann.isRacing(); }, 15);
+    EXPECT_GT(deleted, 0);
+    // Its connection ends with the server, and the host's thread with that.
+    server.kill();
+}
 
 TEST_F(Stranger, CannotConnectUnderAPlayersNameWhileThePlayerIsAwayAndThePlayerStillRaces) {
     const std::string name = "Guest_a11ce00001";

@@ -78,13 +78,8 @@ void MatchListener::findPrivateRoom() {
 void MatchListener::onConnectDone(RoomResult result) {
     logAnswer("onConnectDone", result);
     if (result == RoomResult::ConnectionLost) return session_.NoInternet();
-    if (result != RoomResult::Success) {
-        // Trying again mends a passing refusal; one that lasts, such as a name that is another's, ends in the bot race.
-        if (!refusedSearchBot_.running()) refusedSearchBot_ = session_.CreateTheBot();
-        return RestartConnection();
-    }
-    // The room that this connection finds or makes starts a wait of its own.
-    refusedSearchBot_.stop();
+    // Trying again mends a passing refusal; one that lasts, such as a name that is another's, ends in the bot race.
+    if (result != RoomResult::Success) return RestartConnection();
     ctx_.consts.MULTIPLAYER_CLICK = true;
     ctx_.prefs.MUltiplayer_Session_ID.set(sessionNumber(server_.sessionId()));
     if (session_.isPrivateRoom) return hostPrivateRoom();

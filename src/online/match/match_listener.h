@@ -69,8 +69,6 @@ private:
     MatchSession& session_;
     GameServer& server_;
     RoutineHandle restart_;
-    /// The bot's wait that the first refused connect started, which a connect that gets through calls off.
-    RoutineHandle refusedSearchBot_;
     /// Rooms that this game cannot race in, which the next searches skip.
     std::set<std::string> passedOver_;
     bool finalSent_ = false;

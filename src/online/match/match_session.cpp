@@ -70,6 +70,8 @@ void MatchSession::onQuit() {
 }
 
 void MatchSession::CreateRoom() {
+    // The bot's wait runs from the press of Play, however many connections the search goes through.
+    if (!std::exchange(searching_, true)) startBotWait();
     server_.setListener(&listener);
     server_.connect(accountName(ctx));
 }
@@ -176,6 +178,7 @@ void MatchSession::updateResult(std::string_view val) {
     isGameRunning = false;
     finished_ = true;
     StopTheGameTimer();
+    botWait_.stop();
     bot_.stop();
     // Quitting now would throw away the result screen of a race that is over anyway.
     dialogs(ctx).CloseDialog(DialogType::MultiplayerQuitDialog);
@@ -186,8 +189,16 @@ void MatchSession::showResult() {
     showDialog(ctx, DialogType::MultiplayerWinDialog, DialogShow::REPLACE_CURRENT);
 }
 
-RoutineHandle MatchSession::CreateTheBot() {
-    return after(prefs.Multi_Bot_wait_Time(), [this] {
+void MatchSession::CreateTheBot() {
+    // The first room that the search sits in waits the whole wait for a joiner. No later one starts it again, so that a
+    // search that goes from room to room, as one does whose rooms keep vanishing, still ends in time.
+    if (std::exchange(satInRoom_, true) || !botWait_.running()) return;
+    botWait_.stop();
+    startBotWait();
+}
+
+void MatchSession::startBotWait() {
+    botWait_ = after(prefs.Multi_Bot_wait_Time(), [this] {
         if (!isGameRunning && !isBotGame && !finished_) handOverToBot();
     });
 }
