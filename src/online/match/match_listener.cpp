@@ -97,24 +97,17 @@ void MatchListener::onGetMatchedRoomsDone(RoomResult result, const std::vector<R
     if (rooms.empty()) return hostRoom();
     // Anybody can make a room, so one that this game cannot race in is passed over rather than allowed to end the
     // search. Searching again, rather than taking a later room, keeps the seat that the server holds for the player.
-    if (!canRaceIn(rooms.front())) {
+    if (!adoptPuzzle(rooms.front())) {
         // The server passes over no more than this, and a player faced with so many bad rooms had better host.
         if (passedOver_.size() == wire::kMostPassedOver) return hostRoom();
         passedOver_.insert(rooms.front().id);
         return server_.getRoomsInRange(1, 1, passedOver_);
     }
-    adoptPuzzle(rooms.front());
     enterRoom(rooms.front());
 }
 
 int MatchListener::puzzleCount() const {
     return ctx_.engine.instance<PVP_Deserialize>().Total_PVPWords();
-}
-
-bool MatchListener::canRaceIn(const RoomInfo& room) const {
-    auto count = [&](const char* key) { return parseInt(propertyOf(room, key)).value_or(-1); };
-    const int puzzle = count(kPuzzle);
-    return puzzle >= 0 && puzzle < puzzleCount() && count(kHostGames) >= 0 && count(kHostWins) >= 0;
 }
 
 int MatchListener::boardCells() const {
@@ -191,8 +184,9 @@ void MatchListener::onGetLiveRoomInfoDone(RoomResult result, const RoomInfo& roo
 }
 
 bool MatchListener::adoptPuzzle(const RoomInfo& room) {
-    const int index = parseInt(propertyOf(room, kPuzzle)).value_or(-1);
-    if (index < 0 || index >= puzzleCount()) return false;
+    auto count = [&](const char* key) { return parseInt(propertyOf(room, key)).value_or(-1); };
+    const int index = count(kPuzzle);
+    if (index < 0 || index >= puzzleCount() || count(kHostGames) < 0 || count(kHostWins) < 0) return false;
     ctx_.prefs.MultiplayerPuzzleIndex.set(index);
     return true;
 }

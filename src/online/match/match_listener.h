@@ -50,8 +50,6 @@ private:
     void onPrivateChatReceived(const std::string& sender, const std::string& text) override;
 
     [[nodiscard]] int puzzleCount() const;
-    /// Whether this game can race in the room: its puzzle is one of the race puzzles, and the host's record is there.
-    [[nodiscard]] bool canRaceIn(const RoomInfo& room) const;
     /// Of the match puzzle, which no honest score exceeds.
     [[nodiscard]] int boardCells() const;
     /// Draws the puzzle of a new room.
@@ -59,7 +57,8 @@ private:
     void hostRoom();
     void hostPrivateRoom();
     void enterRoom(const RoomInfo& room);
-    /// Stores the room's puzzle. Answers false, and stores nothing, when this game does not have that puzzle.
+    /// Stores the room's puzzle when this game can race in the room: the puzzle is one of the race puzzles, and the
+    /// host's record is there. Answers false, and stores nothing, otherwise.
     bool adoptPuzzle(const RoomInfo& room);
     void startRace(const RoomInfo& room);
     void Log(const std::string& msg);
