@@ -364,9 +364,44 @@ protected:
     /// A room that any game can race in.
     static Json raceProperties() { return {{"p1tg", "0"}, {"p1gw", "0"}, {"pzid", "3"}}; }
 
+    /// Ann races the stranger, who sits in its room and never says a word about the race.
+    void raceTheSilentHost() {
+        ASSERT_EQ(connect("")["result"], 0);
+        host(raceProperties());
+        ann.search();
+        runWithStrangerUntil([&] { return ann.isRacing(); });
+    }
+
+    /// Ann has won, and has told the stranger so.
+    void expectAnnWonAndSaidSo() {
+        EXPECT_THAT(ann.record(), Pair(1, 1));
+        EXPECT_EQ(ann.game().coins(), kAfterWin);
+        bool told = false;
+        for (std::optional<Json> message = stranger.next(); message && !told; message = stranger.next()) {
+            told = (*message)["op"] == "chatReceived" && (*message)["text"] == endMessage(kWon);
+        }
+        EXPECT_TRUE(told);
+    }
+
     RawRoomClient stranger{server.address()};
     std::string credential;
 };
+
+TEST_F(Stranger, AnOpponentWhoNeverSendsItsFinalMessageLosesToThePlayerWhoScored) {
+    raceTheSilentHost();
+    ann.game().swipe(ann.answer(0));
+    // The minute, then the allowance for the opponent's last word and the result's own delay.
+    runWithStrangerUntil([&] { return ann.hasResult() && ann.game().coins() == kAfterWin; }, 60 + 15);
+    expectAnnWonAndSaidSo();
+}
+
+TEST_F(Stranger, APlayerWhoFillsTheBoardHasItsResultThoughTheOpponentNeverAnswers) {
+    raceTheSilentHost();
+    ann.solvePuzzle();
+    runWithStrangerUntil([&] { return ann.hasResult() && ann.game().coins() == kAfterWin; }, 15);
+    expectAnnWonAndSaidSo();
+}
+
 // Each failed join sends the searcher to connect again, and no new connection may start the bot's wait anew.
 TEST_F(Stranger, AHostWhoDeletesItsRoomWheneverSomeoneComesKeepsNobodyFromARace) {
     ASSERT_EQ(connect("")["result"], 0);

@@ -221,10 +221,24 @@ void MatchListener::onPrivateChatReceived(const std::string& sender, const std::
     const std::optional<ReceivedMessage> message = parseMatchMessage(text);
     // Both sides know the puzzle, so a score beyond its cells is a lie.
     if (!message || message->score.value_or(0) > boardCells()) return;
-    if (message->score) session_.updateScore(std::to_string(*message->score));
+    if (message->score) {
+        session_.updateScore(std::to_string(*message->score));
+        lastShown_ = {.score = message->score, .ts = message->ts};
+    }
+    decide(*message);
+}
 
+void MatchListener::decideWithoutOpponent() {
+    Log("No answer to the final message");
+    ReceivedMessage assumed = lastShown_;
+    assumed.score = assumed.score.value_or(0);
+    assumed.GameOver = true;
+    decide(assumed);
+}
+
+void MatchListener::decide(const ReceivedMessage& theirs) {
     const Standing mine{session_.score, session_.gameEndTime, session_.isGameRunning, session_.isGameOver, finalSent_};
-    const std::optional<Verdict> verdict = decideMatch(mine, *message);
+    const std::optional<Verdict> verdict = decideMatch(mine, theirs);
     if (!verdict) return;
     if (!verdict->send.empty()) sendMsg(endMessage(verdict->send));
     session_.updateResult(verdict->record);

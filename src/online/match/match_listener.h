@@ -2,6 +2,7 @@
 // in one room, and then applies their messages.
 #pragma once
 
+#include "online/match/match_messages.h"
 #include "platform/engine/core/event.h"
 #include "platform/engine/flow/routine.h"
 #include "platform/services/hosted/game_server.h"
@@ -31,6 +32,8 @@ public:
     void cancelRestart() { restart_.stop(); }
     void CallDestroyRoom();
     void findPrivateRoom();
+    /// Decides the race as if the opponent's final message had come with the last score that it showed.
+    void decideWithoutOpponent();
 
     /// What has happened on the connection, newest first.
     [[nodiscard]] const std::string& getDebug() const { return debug_; }
@@ -61,6 +64,7 @@ private:
     /// host's record is there. Answers false, and stores nothing, otherwise.
     bool adoptPuzzle(const RoomInfo& room);
     void startRace(const RoomInfo& room);
+    void decide(const ReceivedMessage& theirs);
     void Log(const std::string& msg);
     void logAnswer(std::string_view name, RoomResult result);
 
@@ -71,6 +75,8 @@ private:
     /// Rooms that this game cannot race in, which the next searches skip.
     std::set<std::string> passedOver_;
     bool finalSent_ = false;
+    /// The opponent's score and stamp as last shown.
+    ReceivedMessage lastShown_;
     std::string debug_;
 };
 

@@ -152,7 +152,13 @@ void MatchSession::finish(std::string result) {
     finished_ = true;
     listener.sendMsg(scoreMessage({.result = std::move(result), .score = score, .ts = gameEndTime, .GameOver = true}));
     StopTheGameTimer();
-    if (isBotGame) decideBotGame();
+    if (isBotGame) return decideBotGame();
+    // An honest opponent answers long before the server would count it as gone, and one that stays and never answers
+    // must not hold the result back for good.
+    if (isGameRunning) {
+        opponentDeadline_ =
+            after(static_cast<float>(kRecoveryAllowance.count()), [this] { listener.decideWithoutOpponent(); });
+    }
 }
 
 double MatchSession::nowStamp() const {
@@ -178,6 +184,7 @@ void MatchSession::updateResult(std::string_view val) {
     isGameRunning = false;
     finished_ = true;
     StopTheGameTimer();
+    opponentDeadline_.stop();
     botWait_.stop();
     bot_.stop();
     // Quitting now would throw away the result screen of a race that is over anyway.
@@ -242,6 +249,8 @@ void MatchSession::NoInternet() {
     if (isGameOver || std::exchange(connectionLost_, true)) return;
     finished_ = true;
     StopTheGameTimer();
+    // The note's button records the loss: this side is the one that has gone.
+    opponentDeadline_.stop();
     DestroyRoom();
     bot_.stop();
     consts.noteType = NoteType::NoInternet;

@@ -61,7 +61,8 @@ public:
     bool gameResult = false;     ///< It is a win.
     bool isPrivateRoom = false;
 
-    /// How long the game may stop playing, paused, minimised or cut off, before it has left the race.
+    /// How long the game may stop playing, paused, minimised or cut off, before it has left the race; and so how long
+    /// an opponent that is still in the race has to answer the final message.
     static constexpr std::chrono::seconds kRecoveryAllowance{10};
 
 private:
@@ -90,6 +91,8 @@ private:
     RoutineHandle timer_;
     RoutineHandle resultDelay_;
     RoutineHandle botWait_;
+    /// From the final message on: how long the opponent has to answer it.
+    RoutineHandle opponentDeadline_;
     int totalTime_ = Const::MULTIPLAYER_TOTAL_GAME_TIME;
     /// Both sides judge by the final message, so the score and its stamp stand still from then on.
     bool finished_ = false;
