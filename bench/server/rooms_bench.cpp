@@ -36,7 +36,7 @@ public:
     }
 
     [[nodiscard]] bool matched() const { return !opponent_.empty(); }
-    void dispatch() { server_.dispatch(std::chrono::floor<UtcTime::duration>(std::chrono::system_clock::now())); }
+    void dispatch() { server_.dispatch(std::chrono::steady_clock::now().time_since_epoch()); }
     void sendScore() {
         server_.sendPrivateChat(opponent_, fmt::format("{:<64}", Steady::now().time_since_epoch().count()));
     }

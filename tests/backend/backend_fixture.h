@@ -106,7 +106,7 @@ protected:
             clock.advance(16ms);
             for (TestDevice& device : devices) {
                 device.hosted.pump();
-                if (device.playing) device.hosted.gameServer().dispatch(clock.utc());
+                if (device.playing) device.hosted.gameServer().dispatch(clock.utc().time_since_epoch());
             }
         }
     }

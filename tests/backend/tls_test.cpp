@@ -32,7 +32,7 @@ TEST_F(Tls, BothTransportsNeedATrustedCertificateForTheRightHost) {
         ASSERT_TRUE(runUntil([&] {
             http.pump();
             channels.pump();
-            client.dispatch(clock.utc());
+            client.dispatch(clock.utc().time_since_epoch());
             return reply.arrived() && player.connection;
         }));
         EXPECT_EQ(reply->ok(), accepted) << serverAddress << reply->error;

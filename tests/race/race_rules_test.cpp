@@ -32,10 +32,11 @@ TEST(MatchDecision, TheFirstRuleThatAppliesDecides) {
         std::optional<Verdict> verdict;
     } cases[] = {
         {"decided already", {.isGameOver = true}, R"({"endResult":"Lose"})", {}},
-        {"they won", {30}, R"({"endResult":"Won"})", Verdict{.record = kLose}},
-        {"they lost", {0}, R"({"endResult":"Lose"})", Verdict{.record = kWon}},
+        {"they won", {.score = 30, .finalSent = true}, R"({"endResult":"Won"})", Verdict{.record = kLose}},
+        {"they lost", {.score = 0, .finalSent = true}, R"({"endResult":"Lose"})", Verdict{.record = kWon}},
         {"they claim a win before my end", {.score = 3, .finalSent = false}, R"({"endResult":"Won"})", {}},
         {"they claim a loss before my end", {.score = 3, .finalSent = false}, R"({"endResult":"Lose"})", {}},
+        {"they claim a win, and my end is not known", {.score = 3}, R"({"endResult":"Won"})", {}},
         {"no points: both lose", {0}, R"({"score":0,"ts":0,"GameOver":true})", Verdict{kLose, kWon}},
         {"tie, I was first", {7, 100}, R"({"score":7,"ts":101,"GameOver":true})", win},
         {"tie, they were first", {7, 101}, R"({"score":7,"ts":100,"GameOver":true})", loss},

@@ -1,3 +1,6 @@
+#include <atomic>
+#include <thread>
+
 #include "online/screens/match_header.h"
 #include "platform/services/hosted/hosted_services.h"
 #include "platform/services/transport/in_process.h"
@@ -295,6 +298,28 @@ TEST_F(RealServer, AnOpponentWhoseGameStopsPastTheAllowanceHasLeftTheRace) {
     pauseBobMidRace(ann, bob);
 }
 
+// The game tells the server that it plays by its own steady time, which a change of the device's clock leaves alone.
+TEST_F(RealServer, AGamesClockSetBackMidRaceChangesNothingAboutTheRace) {
+    startRace();
+    run(2);
+    ann.game().clock().advance(-std::chrono::seconds(15));
+    // Longer than the server lets a seated player be silent.
+    run(kAllowance + 5);
+    ann.solvePuzzle();
+    runUntil([&] { return everyone(&Racer::hasResult); });
+    expectWinner(ann, bob);
+}
+
+TEST_F(RealServer, APlayerWhomNobodyJoinsRacesTheBot) {
+    ann.search();
+    runUntil([&] { return ann.isRacing(); });
+    EXPECT_TRUE(ann.session().isBotGame);
+    ann.solvePuzzle();
+    runUntil([&] { return ann.hasResult(); });
+    EXPECT_THAT(ann.record(), Pair(1, 1));
+    EXPECT_EQ(ann.game().coins(), kAfterWin);
+}
+
 /// A player of a few lines of its own, who connects as it likes and says what it likes.
 class Stranger : public RealServer {
 protected:
@@ -329,16 +354,73 @@ protected:
             [&] {
                 if (std::chrono::steady_clock::now() - lastWord > std::chrono::seconds(2)) {
                     lastWord = std::chrono::steady_clock::now();
-                    stranger.send({{"op", "time"}});
+                    stranger.send({{"op", "alive"}});
                 }
                 return condition();
             },
             limit);
     }
 
+    /// A room that any game can race in.
+    static Json raceProperties() { return {{"p1tg", "0"}, {"p1gw", "0"}, {"pzid", "3"}}; }
+
+    /// Ann races the stranger, who sits in its room and never says a word about the race.
+    void raceTheSilentHost() {
+        ASSERT_EQ(connect("")["result"], 0);
+        host(raceProperties());
+        ann.search();
+        runWithStrangerUntil([&] { return ann.isRacing(); });
+    }
+
+    /// Ann has won, and has told the stranger so.
+    void expectAnnWonAndSaidSo() {
+        EXPECT_THAT(ann.record(), Pair(1, 1));
+        EXPECT_EQ(ann.game().coins(), kAfterWin);
+        bool told = false;
+        for (std::optional<Json> message = stranger.next(); message && !told; message = stranger.next()) {
+            told = (*message)["op"] == "chatReceived" && (*message)["text"] == endMessage(kWon);
+        }
+        EXPECT_TRUE(told);
+    }
+
     RawRoomClient stranger{server.address()};
     std::string credential;
 };
+
+TEST_F(Stranger, AnOpponentWhoNeverSendsItsFinalMessageLosesToThePlayerWhoScored) {
+    raceTheSilentHost();
+    ann.game().swipe(ann.answer(0));
+    // The minute, then the allowance for the opponent's last word and the result's own delay.
+    runWithStrangerUntil([&] { return ann.hasResult() && ann.game().coins() == kAfterWin; }, 60 + 15);
+    expectAnnWonAndSaidSo();
+}
+
+TEST_F(Stranger, APlayerWhoFillsTheBoardHasItsResultThoughTheOpponentNeverAnswers) {
+    raceTheSilentHost();
+    ann.solvePuzzle();
+    runWithStrangerUntil([&] { return ann.hasResult() && ann.game().coins() == kAfterWin; }, 15);
+    expectAnnWonAndSaidSo();
+}
+
+// Each failed join sends the searcher to connect again, and no new connection may start the bot's wait anew.
+TEST_F(Stranger, AHostWhoDeletesItsRoomWheneverSomeoneComesKeepsNobodyFromARace) {
+    ASSERT_EQ(connect("")["result"], 0);
+    std::string room = host(raceProperties());
+    std::atomic<int> deleted = 0;
+    std::jthread deleter([&] {
+        for (std::optional<Json> message = stranger.next(); message; message = stranger.next()) {
+            if ((*message)["op"] != "propertiesChanged") continue;
+            stranger.ask({{"op", "delete"}, {"id", room}});
+            ++deleted;
+            room = host(raceProperties());
+        }
+    });
+    ann.search();
+    runUntil([&] { return ann.isRacing(); }, 15);
+    EXPECT_GT(deleted, 0);
+    // Its connection ends with the server, and the host's thread with that.
+    server.kill();
+}
 
 TEST_F(Stranger, CannotConnectUnderAPlayersNameWhileThePlayerIsAwayAndThePlayerStillRaces) {
     const std::string name = "Guest_a11ce00001";

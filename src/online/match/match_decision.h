@@ -12,7 +12,7 @@ struct Standing {
     bool isGameRunning = true;
     bool isGameOver = false;
     /// This side has sent its final message, without which the other side cannot have decided the race.
-    bool finalSent = true;
+    bool finalSent = false;
 };
 
 struct Verdict {

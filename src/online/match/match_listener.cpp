@@ -78,13 +78,8 @@ void MatchListener::findPrivateRoom() {
 void MatchListener::onConnectDone(RoomResult result) {
     logAnswer("onConnectDone", result);
     if (result == RoomResult::ConnectionLost) return session_.NoInternet();
-    if (result != RoomResult::Success) {
-        // Trying again mends a passing refusal; one that lasts, such as a name that is another's, ends in the bot race.
-        if (!refusedSearchBot_.running()) refusedSearchBot_ = session_.CreateTheBot();
-        return RestartConnection();
-    }
-    // The room that this connection finds or makes starts a wait of its own.
-    refusedSearchBot_.stop();
+    // Trying again mends a passing refusal; one that lasts, such as a name that is another's, ends in the bot race.
+    if (result != RoomResult::Success) return RestartConnection();
     ctx_.consts.MULTIPLAYER_CLICK = true;
     ctx_.prefs.MUltiplayer_Session_ID.set(sessionNumber(server_.sessionId()));
     if (session_.isPrivateRoom) return hostPrivateRoom();
@@ -102,24 +97,17 @@ void MatchListener::onGetMatchedRoomsDone(RoomResult result, const std::vector<R
     if (rooms.empty()) return hostRoom();
     // Anybody can make a room, so one that this game cannot race in is passed over rather than allowed to end the
     // search. Searching again, rather than taking a later room, keeps the seat that the server holds for the player.
-    if (!canRaceIn(rooms.front())) {
+    if (!adoptPuzzle(rooms.front())) {
         // The server passes over no more than this, and a player faced with so many bad rooms had better host.
         if (passedOver_.size() == wire::kMostPassedOver) return hostRoom();
         passedOver_.insert(rooms.front().id);
         return server_.getRoomsInRange(1, 1, passedOver_);
     }
-    adoptPuzzle(rooms.front());
     enterRoom(rooms.front());
 }
 
 int MatchListener::puzzleCount() const {
     return ctx_.engine.instance<PVP_Deserialize>().Total_PVPWords();
-}
-
-bool MatchListener::canRaceIn(const RoomInfo& room) const {
-    auto count = [&](const char* key) { return parseInt(propertyOf(room, key)).value_or(-1); };
-    const int puzzle = count(kPuzzle);
-    return puzzle >= 0 && puzzle < puzzleCount() && count(kHostGames) >= 0 && count(kHostWins) >= 0;
 }
 
 int MatchListener::boardCells() const {
@@ -196,8 +184,9 @@ void MatchListener::onGetLiveRoomInfoDone(RoomResult result, const RoomInfo& roo
 }
 
 bool MatchListener::adoptPuzzle(const RoomInfo& room) {
-    const int index = parseInt(propertyOf(room, kPuzzle)).value_or(-1);
-    if (index < 0 || index >= puzzleCount()) return false;
+    auto count = [&](const char* key) { return parseInt(propertyOf(room, key)).value_or(-1); };
+    const int index = count(kPuzzle);
+    if (index < 0 || index >= puzzleCount() || count(kHostGames) < 0 || count(kHostWins) < 0) return false;
     ctx_.prefs.MultiplayerPuzzleIndex.set(index);
     return true;
 }
@@ -232,10 +221,24 @@ void MatchListener::onPrivateChatReceived(const std::string& sender, const std::
     const std::optional<ReceivedMessage> message = parseMatchMessage(text);
     // Both sides know the puzzle, so a score beyond its cells is a lie.
     if (!message || message->score.value_or(0) > boardCells()) return;
-    if (message->score) session_.updateScore(std::to_string(*message->score));
+    if (message->score) {
+        session_.updateScore(std::to_string(*message->score));
+        lastShown_ = {.score = message->score, .ts = message->ts};
+    }
+    decide(*message);
+}
 
+void MatchListener::decideWithoutOpponent() {
+    Log("No answer to the final message");
+    ReceivedMessage assumed = lastShown_;
+    assumed.score = assumed.score.value_or(0);
+    assumed.GameOver = true;
+    decide(assumed);
+}
+
+void MatchListener::decide(const ReceivedMessage& theirs) {
     const Standing mine{session_.score, session_.gameEndTime, session_.isGameRunning, session_.isGameOver, finalSent_};
-    const std::optional<Verdict> verdict = decideMatch(mine, *message);
+    const std::optional<Verdict> verdict = decideMatch(mine, theirs);
     if (!verdict) return;
     if (!verdict->send.empty()) sendMsg(endMessage(verdict->send));
     session_.updateResult(verdict->record);

@@ -2,6 +2,7 @@
 // in one room, and then applies their messages.
 #pragma once
 
+#include "online/match/match_messages.h"
 #include "platform/engine/core/event.h"
 #include "platform/engine/flow/routine.h"
 #include "platform/services/hosted/game_server.h"
@@ -31,6 +32,8 @@ public:
     void cancelRestart() { restart_.stop(); }
     void CallDestroyRoom();
     void findPrivateRoom();
+    /// Decides the race as if the opponent's final message had come with the last score that it showed.
+    void decideWithoutOpponent();
 
     /// What has happened on the connection, newest first.
     [[nodiscard]] const std::string& getDebug() const { return debug_; }
@@ -50,8 +53,6 @@ private:
     void onPrivateChatReceived(const std::string& sender, const std::string& text) override;
 
     [[nodiscard]] int puzzleCount() const;
-    /// Whether this game can race in the room: its puzzle is one of the race puzzles, and the host's record is there.
-    [[nodiscard]] bool canRaceIn(const RoomInfo& room) const;
     /// Of the match puzzle, which no honest score exceeds.
     [[nodiscard]] int boardCells() const;
     /// Draws the puzzle of a new room.
@@ -59,9 +60,11 @@ private:
     void hostRoom();
     void hostPrivateRoom();
     void enterRoom(const RoomInfo& room);
-    /// Stores the room's puzzle. Answers false, and stores nothing, when this game does not have that puzzle.
+    /// Stores the room's puzzle when this game can race in the room: the puzzle is one of the race puzzles, and the
+    /// host's record is there. Answers false, and stores nothing, otherwise.
     bool adoptPuzzle(const RoomInfo& room);
     void startRace(const RoomInfo& room);
+    void decide(const ReceivedMessage& theirs);
     void Log(const std::string& msg);
     void logAnswer(std::string_view name, RoomResult result);
 
@@ -69,11 +72,11 @@ private:
     MatchSession& session_;
     GameServer& server_;
     RoutineHandle restart_;
-    /// The bot's wait that the first refused connect started, which a connect that gets through calls off.
-    RoutineHandle refusedSearchBot_;
     /// Rooms that this game cannot race in, which the next searches skip.
     std::set<std::string> passedOver_;
     bool finalSent_ = false;
+    /// The opponent's score and stamp as last shown.
+    ReceivedMessage lastShown_;
     std::string debug_;
 };
 

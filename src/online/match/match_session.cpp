@@ -60,7 +60,7 @@ void MatchSession::onUpdate() {
         return NoInternet();
     }
     // Only this loop tells the server that the game still plays, so a game that stops leaves its race.
-    server_.dispatch(ctx.clock.utc());
+    server_.dispatch(std::chrono::duration<double>{engine().time()});
     if (server_.connected()) nameOnServer_ = server_.userName();
 }
 
@@ -70,6 +70,8 @@ void MatchSession::onQuit() {
 }
 
 void MatchSession::CreateRoom() {
+    // The bot's wait runs from the press of Play, however many connections the search goes through.
+    if (!std::exchange(searching_, true)) startBotWait();
     server_.setListener(&listener);
     server_.connect(accountName(ctx));
 }
@@ -150,7 +152,13 @@ void MatchSession::finish(std::string result) {
     finished_ = true;
     listener.sendMsg(scoreMessage({.result = std::move(result), .score = score, .ts = gameEndTime, .GameOver = true}));
     StopTheGameTimer();
-    if (isBotGame) decideBotGame();
+    if (isBotGame) return decideBotGame();
+    // An honest opponent answers long before the server would count it as gone, and one that stays and never answers
+    // must not hold the result back for good.
+    if (isGameRunning) {
+        opponentDeadline_ =
+            after(static_cast<float>(wire::kRecoveryAllowance.count()), [this] { listener.decideWithoutOpponent(); });
+    }
 }
 
 double MatchSession::nowStamp() const {
@@ -176,6 +184,8 @@ void MatchSession::updateResult(std::string_view val) {
     isGameRunning = false;
     finished_ = true;
     StopTheGameTimer();
+    opponentDeadline_.stop();
+    botWait_.stop();
     bot_.stop();
     // Quitting now would throw away the result screen of a race that is over anyway.
     dialogs(ctx).CloseDialog(DialogType::MultiplayerQuitDialog);
@@ -186,8 +196,16 @@ void MatchSession::showResult() {
     showDialog(ctx, DialogType::MultiplayerWinDialog, DialogShow::REPLACE_CURRENT);
 }
 
-RoutineHandle MatchSession::CreateTheBot() {
-    return after(prefs.Multi_Bot_wait_Time(), [this] {
+void MatchSession::CreateTheBot() {
+    // The first room that the search sits in waits the whole wait for a joiner. No later one starts it again, so that a
+    // search that goes from room to room, as one does whose rooms keep vanishing, still ends in time.
+    if (std::exchange(satInRoom_, true) || !botWait_.running()) return;
+    botWait_.stop();
+    startBotWait();
+}
+
+void MatchSession::startBotWait() {
+    botWait_ = after(prefs.Multi_Bot_wait_Time(), [this] {
         if (!isGameRunning && !isBotGame && !finished_) handOverToBot();
     });
 }
@@ -231,6 +249,8 @@ void MatchSession::NoInternet() {
     if (isGameOver || std::exchange(connectionLost_, true)) return;
     finished_ = true;
     StopTheGameTimer();
+    // The note's button records the loss: this side is the one that has gone.
+    opponentDeadline_.stop();
     DestroyRoom();
     bot_.stop();
     consts.noteType = NoteType::NoInternet;

@@ -16,15 +16,16 @@ public:
 
     // The search.
 
-    /// Connects. The listener takes it from there.
+    /// Connects. The listener takes it from there. The first call starts the bot's wait, which runs until a race
+    /// begins.
     void CreateRoom();
     void CreatePrivateRoom();
     void JoinPrivateRoom();
     /// The player's name on the game server, which gives one to a player who has none. It stays the same once the
     /// connection has gone.
     [[nodiscard]] std::string GetUserName() const;
-    /// Hands the race to the bot unless somebody joins in time. Stopping the answer calls the wait off.
-    RoutineHandle CreateTheBot();
+    /// The search sits alone in a room. The bot's wait starts again the first time, and only then.
+    void CreateTheBot();
     /// Takes the entry fee.
     void ReduceCoins();
 
@@ -73,6 +74,8 @@ private:
     void showResult();
     [[nodiscard]] double nowStamp() const;
 
+    /// Hands the race to the bot unless a race has begun by the end of the wait.
+    void startBotWait();
     void handOverToBot();
     void UpdateScoreForBot();
     void decideBotGame();
@@ -83,10 +86,15 @@ private:
     Bot bot_;
     RoutineHandle timer_;
     RoutineHandle resultDelay_;
+    RoutineHandle botWait_;
+    /// From the final message on: how long the opponent has to answer it.
+    RoutineHandle opponentDeadline_;
     int totalTime_ = Const::MULTIPLAYER_TOTAL_GAME_TIME;
     /// Both sides judge by the final message, so the score and its stamp stand still from then on.
     bool finished_ = false;
     bool connectionLost_ = false;
+    bool searching_ = false;
+    bool satInRoom_ = false;
 };
 
 /// The name that the player's account has on the game server; empty for a guest who has no id yet.

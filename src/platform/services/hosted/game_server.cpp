@@ -59,9 +59,9 @@ void GameServer::setListener(GameServerListener* listener) {
     listener_ = listener;
 }
 
-void GameServer::dispatch(UtcTime now) {
-    if (channel_ && connected_ && now - lastSign_ >= wire::kSignOfLifeInterval) {
-        lastSign_ = now;
+void GameServer::dispatch(std::chrono::duration<double> playTime) {
+    if (channel_ && connected_ && (!lastSign_ || playTime - *lastSign_ >= wire::kSignOfLifeInterval)) {
+        lastSign_ = playTime;
         channel_->send(wire::encode({{"op", op::kAlive}}));
     }
     timeAnswers_.deliver();
@@ -214,6 +214,7 @@ void GameServer::close() {
     waiting_.clear();
     channel_.reset();
     connected_ = false;
+    lastSign_.reset();
     while (!timeRequests_.empty()) answerTime(std::nullopt);
 }
 

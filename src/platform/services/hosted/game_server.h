@@ -38,7 +38,9 @@ public:
     void setListener(GameServerListener* listener);
     /// Calls the listener with what has arrived, and tells the server now and then that the game still plays. The
     /// game calls it once a frame from its main loop, and never from anywhere that runs while the game is stopped.
-    void dispatch(UtcTime now);
+    /// `playTime` is a steady time of the game's own, such as the engine's, so that setting the device's clock does not
+    /// silence it.
+    void dispatch(std::chrono::duration<double> playTime);
 
     /// Takes effect at the next connection. The server keeps it within its own bounds, and has one of its own.
     void setRecoveryAllowance(std::chrono::seconds allowance) { allowance_ = allowance; }
@@ -95,7 +97,8 @@ private:
     bool awaitingCredential_ = false;
     std::vector<std::string> waiting_;
     std::string credential_;
-    UtcTime lastSign_{};
+    /// Of the last sign of life on this connection; none before the first.
+    std::optional<std::chrono::duration<double>> lastSign_;
     std::unique_ptr<Channel> channel_;
     Ref<GameServerListener> listener_;
     std::deque<Notice> notices_;
