@@ -8,6 +8,8 @@
 
 #include "backend/backend.h"
 #include "backend/server/server.h"
+#include "backend/storage/database.h"
+#include "backend/storage/folder_lock.h"
 #include "platform/desktop/system/folders.h"
 
 namespace {
@@ -42,8 +44,9 @@ backend::Config defaultConfig() {
     return config;
 }
 
-void serve(backend::Config config, backend::ServerOptions options) {
+void serve(backend::Config config, backend::ServerOptions options, const std::filesystem::path& dataFolder) {
     allowManyConnections();
+    const backend::FolderLock lock(dataFolder);
     backend::Backend services(std::move(config));
     services.openDatabase();
     backend::Server server(services, std::move(options));
@@ -59,6 +62,7 @@ int main(int argc, char** argv) try {
     backend::ServerOptions options;
     backend::Config config = defaultConfig();
     std::filesystem::path dataFolder;
+    std::filesystem::path backup;
 
     CLI::App arguments("The Quorbly server");
     arguments.add_option("--listen", options.listen, "HOST:PORT; port 0 picks a free one")->capture_default_str();
@@ -66,11 +70,18 @@ int main(int argc, char** argv) try {
     arguments.add_option("--content", config.contentFolder, "The content set to publish")
         ->check(CLI::ExistingDirectory);
     arguments.add_option("--settings", config.settingsFile, "The remote settings to publish")->check(CLI::ExistingFile);
+    arguments.add_option("--backup", backup,
+                         "Writes a copy of the records to this file and ends, while a server may go on serving");
     arguments.footer("Sending a push message needs QUORBLY_OPERATOR_TOKEN in the environment.");
     CLI11_PARSE(arguments, argc, argv);
 
     config.databaseFile = dataFolder / "backend.db";
-    serve(std::move(config), std::move(options));
+    if (!backup.empty()) {
+        backend::backUpDatabase(config.databaseFile, backup);
+        fmt::print("Backed up {} to {}\n", config.databaseFile.string(), backup.string());
+        return EXIT_SUCCESS;
+    }
+    serve(std::move(config), std::move(options), dataFolder);
     return EXIT_SUCCESS;
 } catch (const std::exception& failure) {
     report(failure.what());
