@@ -55,6 +55,7 @@ struct Backend::Services {
     explicit Services(Config given) : config(std::move(given)) {}
 
     Config config;
+    ContentFiles content{config.contentFolder};
     Database database{config.databaseFile};
     Identities identities{database};
     RecordStore store{database};
@@ -66,8 +67,7 @@ struct Backend::Services {
 
     Response get(std::string_view path, const Request& request) {
         if (path == wire::kSettingsPath) return {.body = remoteSettings(config.settingsFile)};
-        if (dropPrefix(path, wire::kContentPath))
-            return {.body = contentFile(config.contentFolder, path, request.origin)};
+        if (dropPrefix(path, wire::kContentPath)) return content.get(path, request.origin);
         if (dropPrefix(path, wire::kDictionaryPath)) return definitions(path, request);
         require(dropPrefix(path, wire::kFunctionsPath), wire::kNotFound, "no such path");
         if (path == "GenerateUserId") return generateUserId(identities.authenticate(bearerOf(request)));

@@ -205,17 +205,21 @@ private:
         respond({tooLarge ? wire::kTooLarge : wire::kBadRequest, wire::encode({{"error", error.message()}})}, false);
     }
 
+    /// The answer is written from where it lies, so that a file that many download is in memory once, and a slow
+    /// reader holds no more of it than its socket's buffer.
     void respond(wire::Response answer, bool keepAlive) {
+        body_ = answer.file ? std::move(answer.file) : std::make_shared<const std::string>(std::move(answer.body));
         response_ = {};
         response_.result(answer.status);
         response_.set(http::field::content_type, answer.contentType);
         response_.keep_alive(keepAlive);
-        response_.body() = std::move(answer.body);
+        response_.body() = {body_->data(), body_->size()};
         response_.prepare_payload();
         stream_.expires_after(kResponseTimeout);
         http::async_write(stream_, response_, [self = shared_from_this(), keepAlive](error_code error, std::size_t) {
             if (error) return;
             self->response_ = {};
+            self->body_.reset();
             keepAlive ? self->read() : self->finish();
         });
     }
@@ -238,7 +242,8 @@ private:
     beast::tcp_stream stream_;
     beast::flat_buffer buffer_;
     std::optional<http::request_parser<http::string_body>> parser_;
-    http::response<http::string_body> response_;
+    std::shared_ptr<const std::string> body_;
+    http::response<http::span_body<const char>> response_;
 };
 
 }  // namespace

@@ -20,6 +20,8 @@ struct Response {
     int status = 200;
     std::string body;
     std::string contentType = "application/json";
+    /// When set, the body instead: a file that every answer which serves it shares, however many are being sent.
+    std::shared_ptr<const std::string> file;
 };
 
 /// The client's end of a connection. Neither call re-enters the backend.
