@@ -54,6 +54,7 @@ void serve(backend::Config config, backend::ServerOptions options, const std::fi
     fmt::print("Listening on {}\n", server.address());
     std::fflush(stdout);
     server.run();
+    if (services.holdsRaces()) report("stopped before every race in progress had ended");
 }
 
 }  // namespace
@@ -70,6 +71,10 @@ int main(int argc, char** argv) try {
     arguments.add_option("--content", config.contentFolder, "The content set to publish")
         ->check(CLI::ExistingDirectory);
     arguments.add_option("--settings", config.settingsFile, "The remote settings to publish")->check(CLI::ExistingFile);
+    arguments
+        .add_option("--stop-limit", options.stopLimit,
+                    "How long a stop waits for the races in progress, such as 80s; a second signal stops at once")
+        ->capture_default_str();
     arguments.add_option("--backup", backup,
                          "Writes a copy of the records to this file and ends, while a server may go on serving");
     arguments.footer("Sending a push message needs QUORBLY_OPERATOR_TOKEN in the environment.");

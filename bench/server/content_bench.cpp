@@ -21,7 +21,7 @@ using namespace std::chrono_literals;
 constexpr const char* kFile = "game_data.json";
 constexpr auto kReadingTime = 10s;
 constexpr auto kReadPeriod = 100ms;
-/// A phone on a poor network, in bytes a second.
+/// Ten times a second: a phone on a poor network.
 constexpr std::size_t kBytesPerRead = 1024;
 
 double megabytesOf(pid_t process, const char* field) {

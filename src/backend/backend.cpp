@@ -167,6 +167,14 @@ void Backend::tick() {
     services_->matchmaker.serve();
 }
 
+void Backend::stopTakingPlayers() {
+    services_->matchmaker.stopTakingPlayers();
+}
+
+bool Backend::holdsRaces() const {
+    return services_->rooms.holdsRaces();
+}
+
 void Backend::openDatabase() {
     services_->leaderboard.settle(services_->config.now());
 }

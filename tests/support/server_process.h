@@ -4,6 +4,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -81,6 +82,18 @@ public:
     void kill() { end(SIGKILL); }
     /// Whether SIGTERM ended it with status 0.
     bool stop() { return end(SIGTERM); }
+    void signal(int number) const {
+        if (pid_ > 0) ::kill(pid_, number);
+    }
+    /// Nothing while it runs; then whether it ended with status 0.
+    std::optional<bool> endedCleanly() {
+        int status = 0;
+        if (pid_ > 0 && waitpid(pid_, &status, WNOHANG) == pid_) {
+            pid_ = 0;
+            ended_ = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        }
+        return pid_ > 0 ? std::nullopt : ended_;
+    }
     /// While frozen, it takes connections and never answers.
     void freeze(bool frozen = true) const {
         if (pid_ > 0) ::kill(pid_, frozen ? SIGSTOP : SIGCONT);
@@ -144,6 +157,7 @@ private:
     std::vector<std::string> arguments_;
     std::string address_;
     pid_t pid_ = 0;
+    std::optional<bool> ended_;
 };
 
 }  // namespace quorbly

@@ -27,8 +27,18 @@ void Matchmaker::serve() {
     while (!searches_.empty() && tryAnswer(searches_.front())) searches_.pop_front();
 }
 
+void Matchmaker::stopTakingPlayers() {
+    takesPlayers_ = false;
+    serve();
+}
+
 bool Matchmaker::tryAnswer(const Search& search) {
     wire::Json answer = {{"op", wire::op::kFindByUsers}, {"result", wire::RoomResult::Success}};
+    if (!takesPlayers_) {
+        answer["rooms"] = wire::Json::array();
+        directory_.tell(search.user, wire::encode(answer));
+        return true;
+    }
     try {
         answer["rooms"] = directory_.offer(search.user, [&](const wire::RoomInfo& room) {
             return std::ssize(room.users) >= search.minUsers && std::ssize(room.users) <= search.maxUsers &&

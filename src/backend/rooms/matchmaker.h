@@ -22,6 +22,11 @@ public:
     void release(const std::string& user);
     void serve();
 
+    /// While the server stops, every search finds no room. A player who then makes one meets nobody there, and races
+    /// the bot once its wait is over; a refused search would instead wait until the player gives up.
+    void stopTakingPlayers();
+    [[nodiscard]] bool takesPlayers() const { return takesPlayers_; }
+
 private:
     struct Search {
         std::string user;
@@ -39,6 +44,7 @@ private:
     std::deque<Search> searches_;
     std::string expectedHost_;
     Time hostDeadline_{};
+    bool takesPlayers_ = true;
 };
 
 }  // namespace quorbly::backend

@@ -20,6 +20,9 @@ struct ServerOptions {
     std::chrono::milliseconds deadTimeout = std::chrono::seconds(16);
     /// For a channel without a message in either direction. A push client simply connects again.
     std::chrono::milliseconds idleTimeout = std::chrono::minutes(15);
+    /// The longest that a gentle stop waits for the races in progress: a race's countdown and minute, and the
+    /// allowance of a player who goes away at its end, with the time between two signs of life.
+    std::chrono::milliseconds stopLimit = std::chrono::seconds(80);
 };
 
 class Server {
@@ -31,12 +34,15 @@ public:
     /// Such as "http://127.0.0.1:8470".
     [[nodiscard]] std::string address() const;
 
-    /// Makes SIGTERM and SIGINT stop the server.
+    /// Makes SIGTERM and SIGINT stop the server gently, and a second one stop it at once.
     void stopOnSignals();
     /// Serves until stopped.
     void run();
-    /// May be called from any thread.
+    /// At once. May be called from any thread.
     void stop();
+    /// Takes no new players, serves the races in progress until they end or `stopLimit` passes, then answers the
+    /// requests that it has read and returns from `run`. May be called from any thread.
+    void stopGently();
 
 private:
     class Listener;
