@@ -8,6 +8,8 @@
 
 #include "backend/backend.h"
 #include "backend/server/server.h"
+#include "backend/storage/database.h"
+#include "backend/storage/folder_lock.h"
 #include "platform/desktop/system/folders.h"
 
 namespace {
@@ -42,8 +44,9 @@ backend::Config defaultConfig() {
     return config;
 }
 
-void serve(backend::Config config, backend::ServerOptions options) {
+void serve(backend::Config config, backend::ServerOptions options, const std::filesystem::path& dataFolder) {
     allowManyConnections();
+    const backend::FolderLock lock(dataFolder);
     backend::Backend services(std::move(config));
     services.openDatabase();
     backend::Server server(services, std::move(options));
@@ -51,6 +54,7 @@ void serve(backend::Config config, backend::ServerOptions options) {
     fmt::print("Listening on {}\n", server.address());
     std::fflush(stdout);
     server.run();
+    if (services.holdsRaces()) report("stopped before every race in progress had ended");
 }
 
 }  // namespace
@@ -59,6 +63,7 @@ int main(int argc, char** argv) try {
     backend::ServerOptions options;
     backend::Config config = defaultConfig();
     std::filesystem::path dataFolder;
+    std::filesystem::path backup;
 
     CLI::App arguments("The Quorbly server");
     arguments.add_option("--listen", options.listen, "HOST:PORT; port 0 picks a free one")->capture_default_str();
@@ -72,11 +77,22 @@ int main(int argc, char** argv) try {
         ->capture_default_str();
     arguments.add_option("--trusted-proxy", options.trustedProxies,
                          "A proxy whose X-Forwarded-For tells the client's address; may be repeated");
+    arguments
+        .add_option("--stop-limit", options.stopLimit,
+                    "How long a stop waits for the races in progress, such as 80s; a second signal stops at once")
+        ->capture_default_str();
+    arguments.add_option("--backup", backup,
+                         "Writes a copy of the records to this file and ends, while a server may go on serving");
     arguments.footer("Sending a push message needs QUORBLY_OPERATOR_TOKEN in the environment.");
     CLI11_PARSE(arguments, argc, argv);
 
     config.databaseFile = dataFolder / "backend.db";
-    serve(std::move(config), std::move(options));
+    if (!backup.empty()) {
+        backend::backUpDatabase(config.databaseFile, backup);
+        fmt::print("Backed up {} to {}\n", config.databaseFile.string(), backup.string());
+        return EXIT_SUCCESS;
+    }
+    serve(std::move(config), std::move(options), dataFolder);
     return EXIT_SUCCESS;
 } catch (const std::exception& failure) {
     report(failure.what());

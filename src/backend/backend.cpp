@@ -56,6 +56,7 @@ struct Backend::Services {
     explicit Services(Config given) : config(std::move(given)) {}
 
     Config config;
+    ContentFiles content{config.contentFolder};
     Database database{config.databaseFile};
     Identities identities{database};
     RegistrationLimit registrations{config};
@@ -68,8 +69,7 @@ struct Backend::Services {
 
     Response get(std::string_view path, const Request& request) {
         if (path == wire::kSettingsPath) return {.body = remoteSettings(config.settingsFile)};
-        if (dropPrefix(path, wire::kContentPath))
-            return {.body = contentFile(config.contentFolder, path, request.origin)};
+        if (dropPrefix(path, wire::kContentPath)) return content.get(path, request.origin);
         if (dropPrefix(path, wire::kDictionaryPath)) return definitions(path, request);
         require(dropPrefix(path, wire::kFunctionsPath), wire::kNotFound, "no such path");
         if (path == "GenerateUserId") return generateUserId(identities.authenticate(bearerOf(request)));
@@ -170,6 +170,14 @@ void Backend::tick() {
     for (const std::string& user : services_->rooms.dropSilentUsers()) services_->matchmaker.release(user);
     services_->rooms.removeExpiredRooms();
     services_->matchmaker.serve();
+}
+
+void Backend::stopTakingPlayers() {
+    services_->matchmaker.stopTakingPlayers();
+}
+
+bool Backend::holdsRaces() const {
+    return services_->rooms.holdsRaces();
 }
 
 void Backend::openDatabase() {

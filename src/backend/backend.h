@@ -21,6 +21,8 @@ public:
     wire::Response handle(const wire::Request& request) override;
     std::unique_ptr<wire::Conversation> open(std::string_view path, wire::Peer& peer) override;
     void tick() override;
+    void stopTakingPlayers() override;
+    [[nodiscard]] bool holdsRaces() const override;
 
     /// Opens the database now. Throws when that fails, so that a server need not start only to refuse everything.
     void openDatabase();

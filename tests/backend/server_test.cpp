@@ -35,6 +35,26 @@ TEST_F(RealServer, PublishesItsContentFolderUnderItsOwnAddressAndStopsCleanly) {
     EXPECT_TRUE(server.stop());
 }
 
+TEST_F(RealServer, ADownloadThatReadsSlowlyGetsTheWholeFileAsItWasWhileLaterOnesGetItsReplacement) {
+    const std::string before(4'000'000, 'a');
+    const std::string after(3'000'000, 'b');
+    ASSERT_TRUE(writeFile(content.path() / "game_data.json", before));
+    TestDevice& device = newDevice();
+    const HttpRequest download{.url = device.hosted.contentUrl("game_data.json")};
+    std::vector<std::unique_ptr<LoopbackSocket>> slow;
+    for (int reader = 0; reader < 3; ++reader) {
+        slow.push_back(std::make_unique<LoopbackSocket>(serverAddress));
+        slow.back()->write("GET /orvex/qy/r4/an/game_data.json HTTP/1.1\r\nHost: test\r\nConnection: close\r\n\r\n");
+    }
+    EXPECT_TRUE(send(device, download).body == before);
+    ASSERT_TRUE(writeFile(content.path() / "game_data.json", after));
+    EXPECT_TRUE(send(device, download).body == after);
+    for (const auto& reader : slow) {
+        const std::string answer = reader->readToEnd().value_or("");
+        EXPECT_TRUE(answer.ends_with("\r\n\r\n" + before));
+    }
+}
+
 TEST_F(RealServer, AnAcknowledgedWriteSurvivesAKillAndTheCredentialIsNotOnItsDisk) {
     TestDevice& device = newDevice();
     ASSERT_TRUE(write(device, "user_progress/ann", {{"9|cn", 640}}).ok());

@@ -1,7 +1,9 @@
 #include <atomic>
 #include <thread>
 
+#include "backend/loopback_socket.h"
 #include "online/screens/match_header.h"
+#include "platform/engine/core/files.h"
 #include "platform/services/hosted/hosted_services.h"
 #include "platform/services/transport/in_process.h"
 #include "platform/services/wire/routes.h"
@@ -466,6 +468,37 @@ TEST_F(Stranger, AClaimOfMoreCellsThanTheBoardHoldsIsIgnored) {
     say(R"({"result":"","score":1,"ts":1,"GameOver":true})");
     runWithStrangerUntil([&] { return ann.hasResult(); });
     EXPECT_EQ(ann.prefs().Multiplayer_Opponent_Name(), me);
+    EXPECT_THAT(ann.record(), Pair(1, 1));
+    EXPECT_EQ(ann.game().coins(), kAfterWin);
+}
+
+TEST_F(RealServer, AStopInMidRaceLetsTheRaceEndByItsRulesAnswersWhatItHasReadAndThenEnds) {
+    startRace();
+    // A download that the server has read and is still sending when the signal comes.
+    const LoopbackSocket download(server.address());
+    download.write(fmt::format("GET {}game_data.json HTTP/1.1\r\nHost: test\r\n\r\n", wire::kContentPath));
+    ann.game().swipe(ann.answer(0));
+    run(0.5);
+    server.signal(SIGTERM);
+
+    // A newcomer is turned away, and races the bot.
+    Racer& cat = addRacer(server.address());
+    cat.search();
+    runUntil([&] { return cat.find<MatchSession>() && cat.session().isBotGame; }, 15);
+
+    bob.game().swipe(bob.answer(1));
+    ann.solvePuzzle();
+    runUntil([&] { return ann.hasResult() && bob.hasResult(); });
+    expectWinner(ann, bob);
+    run(2);
+    EXPECT_EQ(server.endedCleanly(), std::nullopt) << "the winner and the loser still sit in their room";
+
+    for (Racer* racer : {&ann, &bob}) racer->tap("btnBack");
+    runUntil([&] { return ann.game().scene() == "Home" && bob.game().scene() == "Home"; });
+    const std::string answer = download.readToEnd().value_or("");
+    EXPECT_TRUE(answer.ends_with(*readFile(assetFolder() / "GameData/game_data.json")));
+    runUntil([&] { return server.endedCleanly().has_value(); }, 5);
+    EXPECT_EQ(server.endedCleanly(), true);
     EXPECT_THAT(ann.record(), Pair(1, 1));
     EXPECT_EQ(ann.game().coins(), kAfterWin);
 }

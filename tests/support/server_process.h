@@ -4,6 +4,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -11,6 +12,7 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <linux/capability.h>
 #include <poll.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -20,6 +22,47 @@
 #include "support/temp_folder.h"
 
 namespace quorbly {
+
+/// How a quorbly-server that was meant to refuse to start ended.
+struct Refused {
+    bool started = false;  ///< It printed its address, and was killed.
+    int status = 0;
+    std::string output;  ///< Both of its streams.
+};
+
+/// Runs quorbly-server to its end, or until it says that it listens. Under root it runs without the power to override
+/// file permissions, so that a read-only file is as read-only to it as to any other user.
+inline Refused runServer(std::vector<std::string> arguments) {
+    std::vector<std::string> command{programFolder() / "quorbly-server"};
+    command.insert(command.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (std::string& argument : command) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    int ends[2];
+    if (pipe2(ends, O_CLOEXEC) != 0) throw std::runtime_error("cannot make a pipe");
+    const pid_t pid = fork();
+    if (pid == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        prctl(PR_CAPBSET_DROP, CAP_DAC_OVERRIDE);
+        prctl(PR_CAPBSET_DROP, CAP_DAC_READ_SEARCH);
+        dup2(ends[1], STDOUT_FILENO);
+        dup2(ends[1], STDERR_FILENO);
+        execv(argv[0], argv.data());
+        _exit(EXIT_FAILURE);
+    }
+    close(ends[1]);
+    Refused result;
+    pollfd readable{ends[0], POLLIN};
+    char c = 0;
+    while (!result.started && poll(&readable, 1, 30'000) > 0 && read(ends[0], &c, 1) == 1) {
+        result.output += c;
+        result.started = result.output.find("Listening on") != std::string::npos;
+    }
+    close(ends[0]);
+    if (result.started) ::kill(pid, SIGKILL);
+    waitpid(pid, &result.status, 0);
+    return result;
+}
 
 class ServerProcess {
 public:
@@ -43,6 +86,18 @@ public:
     void kill() { end(SIGKILL); }
     /// Whether SIGTERM ended it with status 0.
     bool stop() { return end(SIGTERM); }
+    void signal(int number) const {
+        if (pid_ > 0) ::kill(pid_, number);
+    }
+    /// Nothing while it runs; then whether it ended with status 0.
+    std::optional<bool> endedCleanly() {
+        int status = 0;
+        if (pid_ > 0 && waitpid(pid_, &status, WNOHANG) == pid_) {
+            pid_ = 0;
+            ended_ = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        }
+        return pid_ > 0 ? std::nullopt : ended_;
+    }
     /// While frozen, it takes connections and never answers.
     void freeze(bool frozen = true) const {
         if (pid_ > 0) ::kill(pid_, frozen ? SIGSTOP : SIGCONT);
@@ -110,6 +165,7 @@ private:
     std::vector<std::string> environment_;
     std::string address_;
     pid_t pid_ = 0;
+    std::optional<bool> ended_;
 };
 
 }  // namespace quorbly

@@ -50,11 +50,24 @@ std::string mainConfig(std::string_view origin) {
 
 }  // namespace
 
-std::string contentFile(const std::filesystem::path& folder, std::string_view name, std::string_view origin) {
-    if (name == "main_config.json") return mainConfig(origin);
-    auto text = !folder.empty() && isContentName(name) ? contentsOf(folder / name) : std::nullopt;
-    require(text.has_value(), wire::kNotFound, "no such content file");
-    return std::move(*text);
+wire::Response ContentFiles::get(std::string_view name, std::string_view origin) {
+    if (name == "main_config.json") return {.body = mainConfig(origin)};
+    require(!folder_.empty() && isContentName(name), wire::kNotFound, "no such content file");
+    const std::filesystem::path file = folder_ / name;
+    std::error_code missing;
+    const auto changed = std::filesystem::last_write_time(file, missing);
+    const auto size = missing ? 0 : std::filesystem::file_size(file, missing);
+    require(!missing, wire::kNotFound, "no such content file");
+
+    Held& held = held_[std::string(name)];
+    std::shared_ptr<const std::string> text = held.text.lock();
+    if (!text || held.changed != changed || held.size != size) {
+        std::optional<std::string> read = contentsOf(file);
+        require(read.has_value(), wire::kNotFound, "no such content file");
+        text = std::make_shared<const std::string>(std::move(*read));
+        held = {changed, size, text};
+    }
+    return {.file = std::move(text)};
 }
 
 std::string remoteSettings(const std::filesystem::path& file) {

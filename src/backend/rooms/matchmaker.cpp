@@ -28,8 +28,18 @@ void Matchmaker::serve() {
     std::erase_if(searches_, [&](const Search& search) { return tryAnswer(search); });
 }
 
+void Matchmaker::stopTakingPlayers() {
+    takesPlayers_ = false;
+    serve();
+}
+
 bool Matchmaker::tryAnswer(const Search& search) {
     wire::Json answer = {{"op", wire::op::kFindByUsers}, {"result", wire::RoomResult::Success}};
+    if (!takesPlayers_) {
+        answer["rooms"] = wire::Json::array();
+        directory_.tell(search.user, wire::encode(answer));
+        return true;
+    }
     try {
         const auto wanted = [&](const wire::RoomInfo& room) {
             return std::ssize(room.users) >= search.minUsers && std::ssize(room.users) <= search.maxUsers &&

@@ -23,6 +23,11 @@ public:
     void release(const std::string& user);
     void serve();
 
+    /// While the server stops, every search finds no room. A player who then makes one meets nobody there, and races
+    /// the bot once its wait is over; a refused search would instead wait until the player gives up.
+    void stopTakingPlayers();
+    [[nodiscard]] bool takesPlayers() const { return takesPlayers_; }
+
 private:
     struct Search {
         std::string user;
@@ -40,6 +45,7 @@ private:
     std::deque<Search> searches_;
     std::string expectedHost_;
     Instant hostDeadline_{};
+    bool takesPlayers_ = true;
 };
 
 }  // namespace quorbly::backend

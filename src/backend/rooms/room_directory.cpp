@@ -287,4 +287,11 @@ void RoomDirectory::announce(const Room& room, const char* notice, const std::st
     for (const std::string& listener : room.audience()) tell(listener, message);
 }
 
+bool RoomDirectory::holdsRaces() const {
+    return std::ranges::any_of(rooms_, [](const auto& entry) {
+        const wire::RoomInfo& info = entry.second.info;
+        return !info.users.empty() && !(entry.second.wasFull && std::ssize(info.users) < info.maxUsers);
+    });
+}
+
 }  // namespace quorbly::backend

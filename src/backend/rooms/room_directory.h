@@ -56,6 +56,9 @@ public:
     void chat(const std::string& user, const std::string& to, const std::string& text);
 
     void removeExpiredRooms();
+    /// Whether anybody waits in a room for an opponent, or races in one: that is, sits in a room that has not lost a
+    /// player since it was full.
+    [[nodiscard]] bool holdsRaces() const;
 
 private:
     struct User {

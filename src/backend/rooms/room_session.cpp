@@ -92,6 +92,8 @@ Json RoomSession::perform(const std::string& op, const Json& request) {
 
 Json RoomSession::connect(const Json& request) {
     require(user_.empty(), BadRequest, "already connected");
+    // A game that is refused tries again until its bot wait is over, and then races the bot.
+    require(matchmaker_.takesPlayers(), Full, "the server is stopping");
     require(passesKey(wire::textAt(request, "apiKey"), config_.gameServerApiKey) &&
                 passesKey(wire::textAt(request, "secretKey"), config_.gameServerSecretKey),
             Unauthorized, "wrong keys");

@@ -2,9 +2,12 @@
 
 #include <charconv>
 #include <deque>
+#include <functional>
 #include <optional>
+#include <set>
 
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
 #include <boost/asio/signal_set.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/beast/core.hpp>
@@ -32,13 +35,18 @@ constexpr std::chrono::seconds kResponseTimeout{120};
 constexpr std::size_t kMaxQueuedBytes = 256 * 1024;
 constexpr std::size_t kDrainBytes = 4096;
 
+class Counted;
+
 /// What every connection shares. It outlives them all.
 struct Context {
     wire::Endpoint& endpoint;
     ServerOptions options;
     std::vector<asio::ip::address> trustedProxies;
-    std::size_t connections = 0;
+    std::set<Counted*> connections;
     bool stopped = false;
+    /// Every connection is to end once it has answered what it has read.
+    bool closing = false;
+    std::function<void()> onLastConnection;
 };
 
 /// Counts a connection for as long as it lives.
@@ -47,9 +55,15 @@ public:
     Counted(const Counted&) = delete;
     Counted& operator=(const Counted&) = delete;
 
+    /// Ends the connection once it has answered every request that it has read.
+    virtual void close() = 0;
+
 protected:
-    explicit Counted(Context& context) : context_(context) { ++context_.connections; }
-    ~Counted() { --context_.connections; }
+    explicit Counted(Context& context) : context_(context) { context_.connections.insert(this); }
+    virtual ~Counted() {
+        context_.connections.erase(this);
+        if (context_.closing && context_.connections.empty() && context_.onLastConnection) context_.onLastConnection();
+    }
 
     Context& context_;
 };
@@ -120,6 +134,8 @@ class ChannelConnection final : public std::enable_shared_from_this<ChannelConne
 public:
     ChannelConnection(Context& context, tcp::socket socket)
         : Counted(context), stream_(std::move(socket)), idle_(stream_.get_executor()) {}
+
+    void close() override { hangUp(); }
 
     void start(const HttpRequest& upgrade) {
         const ServerOptions& options = context_.options;
@@ -214,7 +230,15 @@ class HttpConnection final : public std::enable_shared_from_this<HttpConnection>
 public:
     HttpConnection(Context& context, tcp::socket socket) : Counted(context), stream_(std::move(socket)) {}
 
+    /// A connection that waits for a request has read none, and one that is being closed has been answered.
+    void close() override {
+        if (writing_) return;
+        error_code ignored;
+        stream_.socket().close(ignored);
+    }
+
     void read() {
+        if (context_.closing) return close();
         parser_.emplace();
         parser_->body_limit(wire::kMaxBodyBytes);
         stream_.expires_after(context_.options.requestTimeout);
@@ -243,18 +267,24 @@ private:
         respond({tooLarge ? wire::kTooLarge : wire::kBadRequest, wire::encode({{"error", error.message()}})}, false);
     }
 
+    /// The answer is written from where it lies, so that a file that many download is in memory once, and a slow
+    /// reader holds no more of it than its socket's buffer.
     void respond(wire::Response answer, bool keepAlive) {
+        body_ = answer.file ? std::move(answer.file) : std::make_shared<const std::string>(std::move(answer.body));
         response_ = {};
         response_.result(answer.status);
         response_.set(http::field::content_type, answer.contentType);
         response_.keep_alive(keepAlive);
-        response_.body() = std::move(answer.body);
+        response_.body() = {body_->data(), body_->size()};
         response_.prepare_payload();
         stream_.expires_after(kResponseTimeout);
+        writing_ = true;
         http::async_write(stream_, response_, [self = shared_from_this(), keepAlive](error_code error, std::size_t) {
+            self->writing_ = false;
             if (error) return;
             self->response_ = {};
-            keepAlive ? self->read() : self->finish();
+            self->body_.reset();
+            keepAlive && !self->context_.closing ? self->read() : self->finish();
         });
     }
 
@@ -262,6 +292,7 @@ private:
     void finish() {
         error_code ignored;
         stream_.socket().shutdown(tcp::socket::shutdown_send, ignored);
+        if (context_.closing) return;
         stream_.expires_after(context_.options.requestTimeout);
         drain();
     }
@@ -276,7 +307,9 @@ private:
     beast::tcp_stream stream_;
     beast::flat_buffer buffer_;
     std::optional<http::request_parser<http::string_body>> parser_;
-    http::response<http::string_body> response_;
+    std::shared_ptr<const std::string> body_;
+    http::response<http::span_body<const char>> response_;
+    bool writing_ = false;
 };
 
 }  // namespace
@@ -303,10 +336,27 @@ public:
         return fmt::format("http://{}:{}", local.address().is_v6() ? '[' + host + ']' : host, local.port());
     }
 
+    /// The first signal stops the server as `stopGently` does, and a second one at once.
     void stopOnSignals() {
         signals_.add(SIGTERM);
         signals_.add(SIGINT);
-        signals_.async_wait([this](error_code, int) { io_.stop(); });
+        signals_.async_wait([this](error_code error, int) {
+            if (error) return;
+            signals_.async_wait([this](error_code again, int) {
+                if (!again) io_.stop();
+            });
+            stopGently();
+        });
+    }
+
+    void stopGently() {
+        if (std::exchange(stopping_, true)) return;
+        context_.endpoint.stopTakingPlayers();
+        limit_.expires_after(context_.options.stopLimit);
+        limit_.async_wait([this](error_code cancelled) {
+            if (!cancelled) io_.stop();
+        });
+        closeOnceRacesEnd();
     }
 
     asio::io_context& io() { return io_; }
@@ -319,7 +369,7 @@ private:
             accepting_ = false;
             if (error) return;
             socket.set_option(tcp::no_delay(true), error);
-            if (context_.connections < context_.options.maxConnections) {
+            if (context_.connections.size() < context_.options.maxConnections) {
                 std::make_shared<HttpConnection>(context_, std::move(socket))->read();
             }
             accept();
@@ -327,10 +377,33 @@ private:
     }
 
     void tick() {
+        if (context_.closing) return;
         if (!accepting_) accept();
         context_.endpoint.tick();
+        if (stopping_) closeOnceRacesEnd();
         ticker_.expires_after(kTickPeriod);
         ticker_.async_wait([this](error_code) { tick(); });
+    }
+
+    /// Until then, requests and channels are served as usual, since a race needs its channels and its records.
+    void closeOnceRacesEnd() {
+        if (context_.closing || context_.endpoint.holdsRaces()) return;
+        context_.closing = true;
+        error_code ignored;
+        acceptor_.close(ignored);
+        ticker_.cancel();
+        context_.onLastConnection = [this] { finish(); };
+        if (context_.connections.empty()) return finish();
+        for (Counted* connection : std::vector(context_.connections.begin(), context_.connections.end())) {
+            connection->close();
+        }
+    }
+
+    /// Leaves `run` with nothing to do.
+    void finish() {
+        context_.onLastConnection = nullptr;
+        limit_.cancel();
+        signals_.cancel();
     }
 
     Context context_;
@@ -338,7 +411,9 @@ private:
     tcp::acceptor acceptor_;
     asio::steady_timer ticker_{io_};
     asio::signal_set signals_{io_};
+    asio::steady_timer limit_{io_};
     bool accepting_ = false;
+    bool stopping_ = false;
 };
 
 Server::Server(wire::Endpoint& endpoint, ServerOptions options)
@@ -360,6 +435,10 @@ void Server::run() {
 
 void Server::stop() {
     listener_->io().stop();
+}
+
+void Server::stopGently() {
+    asio::post(listener_->io(), [this] { listener_->stopGently(); });
 }
 
 }  // namespace quorbly::backend

@@ -24,6 +24,9 @@ struct ServerOptions {
     /// Numeric addresses of the proxies in front of the server. A request that comes through one of them is the
     /// client's whose address that proxy put last in X-Forwarded-For; from anywhere else the header means nothing.
     std::vector<std::string> trustedProxies;
+    /// The longest that a gentle stop waits for the races in progress: a race's countdown and minute, and the
+    /// allowance of a player who goes away at its end, with the time between two signs of life.
+    std::chrono::milliseconds stopLimit = std::chrono::seconds(80);
 };
 
 class Server {
@@ -35,12 +38,15 @@ public:
     /// Such as "http://127.0.0.1:8470".
     [[nodiscard]] std::string address() const;
 
-    /// Makes SIGTERM and SIGINT stop the server.
+    /// Makes SIGTERM and SIGINT stop the server gently, and a second one stop it at once.
     void stopOnSignals();
     /// Serves until stopped.
     void run();
-    /// May be called from any thread.
+    /// At once. May be called from any thread.
     void stop();
+    /// Takes no new players, serves the races in progress until they end or `stopLimit` passes, then answers the
+    /// requests that it has read and returns from `run`. May be called from any thread.
+    void stopGently();
 
 private:
     class Listener;

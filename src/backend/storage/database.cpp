@@ -1,8 +1,13 @@
 #include "backend/storage/database.h"
 
+#include <algorithm>
 #include <stdexcept>
+#include <system_error>
 
+#include <fcntl.h>
+#include <fmt/format.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 namespace quorbly::backend {
 namespace {
@@ -22,8 +27,22 @@ constexpr char kSchema[] = R"(
     COMMIT;
 )";
 
-void check(int code, sqlite3* connection) {
-    if (code != SQLITE_OK && code != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(connection));
+constexpr int kBusyWaitMs = 5000;
+
+std::runtime_error unusable(const std::filesystem::path& file, const std::string& fault) {
+    return std::runtime_error(fmt::format("cannot use the database {}: {}", file.string(), fault));
+}
+
+void check(int code, sqlite3* connection, const std::filesystem::path& file = {}) {
+    if (code == SQLITE_OK || code == SQLITE_DONE) return;
+    const std::string fault = connection ? sqlite3_errmsg(connection) : sqlite3_errstr(code);
+    if (file.empty()) throw std::runtime_error(fault);
+    throw unusable(file, fault);
+}
+
+int firstColumn(void* verdict, int columns, char** values, char** /*names*/) {
+    if (columns > 0 && values[0]) *static_cast<std::string*>(verdict) = values[0];
+    return 0;
 }
 
 int bind(sqlite3_stmt* statement, int index, const Database::Parameter& parameter) {
@@ -43,6 +62,15 @@ Database::Row rowOf(sqlite3_stmt* statement) {
     return row;
 }
 
+/// SQLite leaves a copy that it writes in the operating system's cache.
+void syncToDisk(const std::filesystem::path& path) {
+    const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const bool synced = descriptor >= 0 && fsync(descriptor) == 0;
+    const int code = errno;
+    if (descriptor >= 0) close(descriptor);
+    if (!synced) throw std::system_error(code, std::generic_category(), "cannot write " + path.string());
+}
+
 }  // namespace
 
 void Database::Closer::operator()(sqlite3* connection) const {
@@ -51,14 +79,45 @@ void Database::Closer::operator()(sqlite3* connection) const {
 
 sqlite3* Database::connection() {
     if (connection_) return connection_.get();
-    if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path());
-    sqlite3* raw = nullptr;
-    const int code = sqlite3_open(file_.empty() ? ":memory:" : file_.c_str(), &raw);
-    std::unique_ptr<sqlite3, Closer> opened(raw);
-    check(code, raw);
-    check(sqlite3_exec(raw, kSchema, nullptr, nullptr, nullptr), raw);
+    std::unique_ptr<sqlite3, Closer> opened = openChecked(file_, mayCreate_);
+    check(sqlite3_exec(opened.get(), kSchema, nullptr, nullptr, nullptr), opened.get(), file_);
     connection_ = std::move(opened);
-    return raw;
+    return connection_.get();
+}
+
+std::unique_ptr<sqlite3, Database::Closer> Database::openChecked(const std::filesystem::path& file, bool mayCreate) {
+    std::error_code missing;
+    const bool exists = !file.empty() && std::filesystem::exists(file, missing);
+    // SQLite takes an empty file for a new database, and every device that the lost one knew would have to start over.
+    if (exists && std::filesystem::file_size(file) == 0) throw unusable(file, "the file is empty");
+    if (!exists && !mayCreate) throw unusable(file, "there is no such file");
+    if (!exists && file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
+
+    sqlite3* raw = nullptr;
+    const int flags = SQLITE_OPEN_READWRITE | (exists ? 0 : SQLITE_OPEN_CREATE);
+    const int code = sqlite3_open_v2(file.empty() ? ":memory:" : file.c_str(), &raw, flags, nullptr);
+    std::unique_ptr<sqlite3, Closer> opened(raw);
+    check(code, raw, file);
+    // Another process, such as a backup, may hold the database for a moment.
+    sqlite3_busy_timeout(raw, kBusyWaitMs);
+    if (!exists) return opened;
+
+    // SQLite opens a file that it may not write for reading only, and would then fail every write.
+    if (sqlite3_db_readonly(raw, "main") == 1) throw unusable(file, "this server may not write it");
+    std::string verdict;
+    check(sqlite3_exec(raw, "PRAGMA quick_check(1)", firstColumn, &verdict, nullptr), raw, file);
+    std::ranges::replace(verdict, '\n', ' ');
+    if (verdict != "ok") throw unusable(file, "it is damaged (" + verdict + ")");
+    return opened;
+}
+
+void Database::copyTo(const std::filesystem::path& copy) {
+    sqlite3* source = connection();
+    sqlite3_stmt* statement = nullptr;
+    check(sqlite3_prepare_v2(source, "VACUUM INTO ?", -1, &statement, nullptr), source, file_);
+    const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> finalizer(statement, sqlite3_finalize);
+    sqlite3_bind_text(statement, 1, copy.c_str(), -1, SQLITE_TRANSIENT);
+    check(sqlite3_step(statement), source, file_);
 }
 
 std::vector<Database::Row> Database::run(const char* sql, Parameters parameters) {
@@ -95,6 +154,24 @@ void Database::transaction(const std::function<void()>& changes) {
         sqlite3_exec(connection(), "ROLLBACK TO changes; RELEASE changes", nullptr, nullptr, nullptr);
         throw;
     }
+}
+
+void backUpDatabase(const std::filesystem::path& file, const std::filesystem::path& copy) {
+    std::filesystem::path partial = copy;
+    partial += ".partial";
+    std::filesystem::remove(partial);
+    try {
+        Database(file, false).copyTo(partial);
+        syncToDisk(partial);
+        // A copy that cannot be read back is no backup.
+        Database(partial, false).number("SELECT count(*) FROM devices");
+    } catch (...) {
+        std::error_code ignored;
+        std::filesystem::remove(partial, ignored);
+        throw;
+    }
+    std::filesystem::rename(partial, copy);
+    syncToDisk(copy.has_parent_path() ? copy.parent_path() : ".");
 }
 
 }  // namespace quorbly::backend

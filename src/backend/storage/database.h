@@ -1,4 +1,5 @@
-// The backend's SQLite database. It opens, and makes its tables, at the first statement.
+// The backend's SQLite database. It opens, checks that it is whole and writable, and makes its tables, at the first
+// statement.
 #pragma once
 
 #include <cstdint>
@@ -23,8 +24,9 @@ public:
     /// Every column as text; NULL reads as empty.
     using Row = std::vector<std::string>;
 
-    /// An empty path keeps the database in memory.
-    explicit Database(std::filesystem::path file) : file_(std::move(file)) {}
+    /// An empty path keeps the database in memory. Unless `mayCreate`, a missing file is refused too.
+    explicit Database(std::filesystem::path file, bool mayCreate = true)
+        : file_(std::move(file)), mayCreate_(mayCreate) {}
 
     std::vector<Row> run(const char* sql, Parameters parameters = {});
     /// The first column of the first row.
@@ -33,6 +35,8 @@ public:
     std::int64_t number(const char* sql, Parameters parameters = {});
     /// Keeps all that `changes` does or, when it throws, none of it. Transactions may nest.
     void transaction(const std::function<void()>& changes);
+    /// Writes a consistent copy of the whole database into a new file, while other processes go on writing to it.
+    void copyTo(const std::filesystem::path& copy);
 
 private:
     struct Closer {
@@ -40,9 +44,18 @@ private:
     };
 
     sqlite3* connection();
+    /// Refuses, naming the file and the fault, a file that is empty, damaged or read-only. Only a missing file, when
+    /// `mayCreate`, becomes a new database.
+    static std::unique_ptr<sqlite3, Closer> openChecked(const std::filesystem::path& file, bool mayCreate = true);
 
     std::filesystem::path file_;
+    bool mayCreate_;
     std::unique_ptr<sqlite3, Closer> connection_;
 };
+
+/// Replaces `copy` with a checked copy of the database `file` as it stands now, on disk before this returns. A server
+/// may be writing to the database meanwhile; one started on the copy alone has every write acknowledged before this
+/// began.
+void backUpDatabase(const std::filesystem::path& file, const std::filesystem::path& copy);
 
 }  // namespace quorbly::backend

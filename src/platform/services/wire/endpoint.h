@@ -22,6 +22,8 @@ struct Response {
     int status = 200;
     std::string body;
     std::string contentType = "application/json";
+    /// When set, the body instead: a file that every answer which serves it shares, however many are being sent.
+    std::shared_ptr<const std::string> file;
 };
 
 /// The client's end of a connection. Neither call re-enters the backend.
@@ -51,6 +53,11 @@ public:
     virtual std::unique_ptr<Conversation> open(std::string_view path, Peer& peer) = 0;
     /// Does what has fallen due. The transport calls it several times a second.
     virtual void tick() = 0;
+
+    /// The transport is stopping: from now on no new player is to start a race.
+    virtual void stopTakingPlayers() {}
+    /// Whether a player sits in a room whose race may still be going, which a stop waits for.
+    [[nodiscard]] virtual bool holdsRaces() const { return false; }
 };
 
 }  // namespace quorbly::wire
