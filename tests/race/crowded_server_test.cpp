@@ -30,7 +30,9 @@ public:
         file.write(reinterpret_cast<const char*>(&seconds), sizeof seconds);
     }
     [[nodiscard]] std::vector<std::string> environment() const {
-        return {std::string("LD_PRELOAD=") + QUORBLY_WALL_CLOCK_SHIFT_LIBRARY, "QUORBLY_WALL_CLOCK_SHIFT=" + path()};
+        // A server built with AddressSanitizer wants its runtime first among the libraries, and this one comes first.
+        return {std::string("LD_PRELOAD=") + QUORBLY_WALL_CLOCK_SHIFT_LIBRARY, "QUORBLY_WALL_CLOCK_SHIFT=" + path(),
+                "ASAN_OPTIONS=verify_asan_link_order=0"};
     }
 
 private:
