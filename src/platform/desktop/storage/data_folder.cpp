@@ -85,7 +85,7 @@ const std::array<std::string, 3> kStoreFiles{std::string{kStoreFile} + "-wal", s
 /// Moves the store into a new subfolder, with a copy of the secret that can still open its values. The secret stays,
 /// so that whatever is taken over from the store still opens.
 fs::path moveStoreAside(const fs::path& folder) {
-    const fs::path aside = newDamagedFolder(folder);
+    fs::path aside = newDamagedFolder(folder);
     for (const std::string& name : kStoreFiles) {
         if (fs::exists(folder / name)) fs::rename(folder / name, aside / name);
     }
@@ -95,7 +95,7 @@ fs::path moveStoreAside(const fs::path& folder) {
 
 /// Copies the store and its secret into a new subfolder. Between two commits the files on disk are whole.
 fs::path copyStoreAside(const fs::path& folder) {
-    const fs::path aside = newDamagedFolder(folder);
+    fs::path aside = newDamagedFolder(folder);
     for (const std::string& name :
          {std::string{kStoreFile}, std::string{kStoreFile} + "-wal", std::string{kSecretFile}}) {
         if (fs::exists(folder / name)) fs::copy_file(folder / name, aside / name);

@@ -65,7 +65,8 @@ void InProcessHttp::send(HttpRequest request, Callback<HttpResponse> onAnswer) {
     HttpResponse response{.error = "No route to that address"};
     if (!target.empty()) {
         wire::Response answer = backend_.handle(toWire(std::move(request), std::move(target)));
-        response = HttpResponse::answered(answer.status, answer.file ? *answer.file : std::move(answer.body));
+        std::string body = answer.file ? std::string{*answer.file} : std::move(answer.body);
+        response = HttpResponse::answered(answer.status, std::move(body));
     }
     mailbox_.post([onAnswer = std::move(onAnswer), response = std::move(response)] { onAnswer(response); });
 }
