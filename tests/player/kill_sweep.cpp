@@ -41,7 +41,7 @@ Outcome killAfter(const Reward& reward, std::optional<int> frames) {
 
     player.game().wait(kLandingSeconds);
     outcome.paid = holdingsOf(player) - before;
-    outcome.offered = reward.offered(player);
+    outcome.offered = reward.offered && reward.offered(player);
     return outcome;
 }
 
@@ -53,7 +53,7 @@ void sweepKills(const Reward& reward) {
     const Outcome untouched = killAfter(reward, 0);
     ASSERT_NE(whole.paid, untouched.paid) << reward.name << " pays nothing";
     // Before the tap, whatever was owed already is paid, and the reward is offered again only when it was not.
-    ASSERT_EQ(untouched.paid == Holdings{}, untouched.offered)
+    ASSERT_TRUE(!reward.offered || (untouched.paid == Holdings{}) == untouched.offered)
         << reward.name << ": a kill before the tap paid " << describe(untouched.paid);
 
     for (int frame = 1; frame < kMostFrames; ++frame) {

@@ -23,7 +23,8 @@ struct Reward {
     std::function<void(Player&)> prepare;
     /// Taps, and plays on until all that the tap pays has landed.
     std::function<void(Player&)> take;
-    /// Asked on Home after a restart: whether the game offers the same reward again.
+    /// Asked on Home after a restart: whether the game offers the same reward again. Empty for a reward that nothing
+    /// but its own dialog offers, or that may be taken again.
     std::function<bool(Player&)> offered;
     /// The frames of `take` that a kill may cut before the reward is won: those before the game has seen the tap.
     int framesToWin = 2;

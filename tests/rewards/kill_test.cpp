@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "monetization/offers/gifts.h"
+#include "monetization/rewards/reward_videos.h"
+#include "monetization/store/purchaser.h"
 #include "player/kill_sweep.h"
 
 namespace quorbly {
@@ -77,6 +80,161 @@ Reward winPanelVideoClaim() {
     };
 }
 
+void tapAndLand(Player& player, std::string_view button) {
+    player.tap(button);
+    player.game().wait(3);
+}
+
+void waitToTap(Player& player, std::string_view button) {
+    player.waitUntil([&] { return player.game().canTap(button); });
+}
+
+/// A dialog that the win leads to, on the frontier.
+void winInto(Player& player, Position frontier, std::string_view dialog, std::string_view button) {
+    player.hasReached(frontier);
+    player.startPuzzle();
+    player.solvePuzzle();
+    player.waitForDialog(dialog);
+    waitToTap(player, button);
+}
+
+Reward levelUpClaim() {
+    return {
+        .name = "the level-up claim",
+        .prepare =
+            [](Player& player) {
+                winInto(player, {0, 0, 3}, "LevelUp", "btnClaim");
+            },
+        .take = [](Player& player) { tapAndLand(player, "btnClaim"); },
+    };
+}
+
+Reward medalsClaim() {
+    return {
+        .name = "the medals claim",
+        .prepare =
+            [](Player& player) {
+                winInto(player, {0, 3, 5}, "Medals", "btnClaim");
+            },
+        .take = [](Player& player) { tapAndLand(player, "btnClaim"); },
+    };
+}
+
+bool offersDailyBonus(Player& player) {
+    player.game().open(DialogType::DailyBonus);
+    player.game().wait(1.1);
+    return player.game().canTap("Gifts");
+}
+
+Reward dailyBonus() {
+    return {
+        .name = "the daily bonus",
+        .prepare =
+            [](Player& player) {
+                player.hasReached({0, 1, 0});
+                player.arriveHome();
+                offersDailyBonus(player);
+            },
+        .take = [](Player& player) { tapAndLand(player, "Gifts"); },
+        .offered = offersDailyBonus,
+    };
+}
+
+Reward luckyWheelSpin() {
+    return {
+        .name = "the lucky wheel",
+        .prepare =
+            [](Player& player) {
+                player.hasReached({0, 1, 0});
+                player.prefs().TotalSpinFreeTurn.set(2);
+                player.game().setOnline(false);
+                player.arriveHome();
+                player.tap("BtnSpinWheel");
+                waitToTap(player, "SpinButton");
+            },
+        .take =
+            [](Player& player) {
+                player.tap("SpinButton");
+                player.game().wait(12);
+            },
+    };
+}
+
+Reward freeCoinsVideo() {
+    return {
+        .name = "the free coins video",
+        .prepare =
+            [](Player& player) {
+                player.hasReached({0, 1, 0});
+                player.arriveHome();
+                player.waitForVideoReady();
+                CUtils::btnVideoAdFreeCoins(player.ctx());
+                player.tap("btnClaim");
+                waitToTap(player, "sheetConfirm");
+            },
+        .take =
+            [](Player& player) {
+                player.watchVideo();
+                player.tap("btnClaim");
+                player.game().wait(3);
+            },
+    };
+}
+
+bool offersExtraWordsClaim(Player& player) {
+    player.tap("guestButton");
+    player.waitForPuzzle();
+    player.tap("btnExtraWords");
+    player.game().wait(1);
+    return player.game().canTap("claimButton");
+}
+
+Reward extraWordsClaim() {
+    return {
+        .name = "the extra words claim",
+        .prepare =
+            [](Player& player) {
+                player.hasReached({0, 0, 2});
+                player.prefs().extraProgress.set(12);
+                player.prefs().extraTarget.set(10);
+                player.arriveHome();
+                offersExtraWordsClaim(player);
+            },
+        .take = [](Player& player) { tapAndLand(player, "claimButton"); },
+        .offered = offersExtraWordsClaim,
+    };
+}
+
+Reward storePurchase() {
+    return {
+        .name = "a coin pack from the store",
+        .prepare =
+            [](Player& player) {
+                player.hasReached({0, 1, 0});
+                player.arriveHome();
+                player.find<Purchaser>()->BuyProduct(0);
+                waitToTap(player, "sheetConfirm");
+            },
+        .take = [](Player& player) { tapAndLand(player, "sheetConfirm"); },
+    };
+}
+
+Reward specialGift() {
+    return {
+        .name = "a gift sent by a push message",
+        .prepare =
+            [](Player& player) {
+                player.hasReached({0, 1, 0});
+                player.arriveHome();
+                player.ctx().remoteVar.hasGift = true;
+                player.ctx().remoteVar.MessageWithCoins = "Extra_Coins|Happy birthday|70";
+                CUtils::SpecialGifts(player.ctx());
+                waitToTap(player, "btnClaim");
+            },
+        .take = [](Player& player) { tapAndLand(player, "btnClaim"); },
+    };
+}
+
 struct KilledReward : testing::TestWithParam<Reward> {};
 
 TEST_P(KilledReward, IsPaidOnceWheneverTheGameIsKilled) {
@@ -84,7 +242,9 @@ TEST_P(KilledReward, IsPaidOnceWheneverTheGameIsKilled) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rewards, KilledReward,
-                         testing::Values(winPanelClaim(), winPanelLeftUnclaimed(), winPanelVideoClaim()),
+                         testing::Values(winPanelClaim(), winPanelLeftUnclaimed(), winPanelVideoClaim(), levelUpClaim(),
+                                         medalsClaim(), dailyBonus(), luckyWheelSpin(), freeCoinsVideo(),
+                                         extraWordsClaim(), storePurchase(), specialGift()),
                          [](const testing::TestParamInfo<Reward>& info) {
                              std::string name;
                              for (const char c : info.param.name) {
