@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "features/lucky_wheel/surprise_reward.h"
+#include "features/missions/missions_dialog.h"
 #include "monetization/offers/gifts.h"
 #include "monetization/rewards/reward_videos.h"
 #include "monetization/store/purchaser.h"
 #include "player/kill_sweep.h"
+#include "state/time/time_text.h"
 
 namespace quorbly {
 namespace {
@@ -235,6 +238,129 @@ Reward specialGift() {
     };
 }
 
+void openMissions(Player& player) {
+    player.game().open(DialogType::Mission);
+    player.game().wait(1);
+}
+
+bool offersMissionClaim(Player& player) {
+    openMissions(player);
+    player.find<Achivements>()->RefrenceMission();
+    player.game().wait(0.5);
+    return player.game().canTap("btnCoin");
+}
+
+/// With no video to double it, the claim pays at once.
+Reward missionClaim() {
+    return {
+        .name = "a mission's claim",
+        .prepare =
+            [](Player& player) {
+                player.hasReached({0, 1, 0});
+                player.prefs().totalWordFindAdded.set(50);
+                player.arriveHome();
+                player.game().setOnline(false);
+                offersMissionClaim(player);
+            },
+        .take = [](Player& player) { tapAndLand(player, "btnCoin"); },
+        .offered = offersMissionClaim,
+    };
+}
+
+/// The hints mission, whose claim offers to double it.
+void offerMissionDoubling(Player& player) {
+    player.hasReached({0, 1, 0});
+    player.prefs().totalHintAdded.set(10);
+    player.arriveHome();
+    player.waitForVideoReady();
+    openMissions(player);
+}
+
+Reward missionClaimedPlainly() {
+    return {
+        .name = "a mission's claim taken plainly",
+        .prepare = offerMissionDoubling,
+        .take =
+            [](Player& player) {
+                player.tap("btnCoin", 6);
+                waitToTap(player, "btnDirectClaim");
+                tapAndLand(player, "btnDirectClaim");
+            },
+    };
+}
+
+Reward missionClaimDoubled() {
+    return {
+        .name = "a mission's claim doubled by a video",
+        .prepare =
+            [](Player& player) {
+                offerMissionDoubling(player);
+                player.tap("btnCoin", 6);
+                player.tap("btnWatchAd");
+                waitToTap(player, "sheetConfirm");
+            },
+        .take =
+            [](Player& player) {
+                player.watchVideo();
+                player.waitForDialog("Coin2X");
+                tapAndLand(player, "btnClaim");
+            },
+    };
+}
+
+bool offersChallengeClaim(Player& player) {
+    player.game().open(DialogType::Seasonal);
+    player.game().wait(1);
+    return player.game().canTap("ButtonClaim");
+}
+
+/// A completed weekend challenge, whose coins are taken plainly rather than doubled.
+Reward challengeClaim() {
+    return {
+        .name = "the challenge's claim and its gift",
+        .prepare =
+            [](Player& player) {
+                player.options.now = LocalTime{parseDateTime("2026-12-19 10:00:00").value()};
+                player.hasReached({0, 1, 0});
+                player.prefs().isSeasonableMissionActive.set(true);
+                player.prefs().seasonMissionCounter.set(15);
+                player.arriveHome();
+                player.waitForVideoReady();
+                offersChallengeClaim(player);
+            },
+        .take =
+            [](Player& player) {
+                player.tap("ButtonClaim");
+                waitToTap(player, "btnDirectClaim");
+                player.tap("btnDirectClaim");
+                player.waitForDialog("Gift");
+                tapAndLand(player, "btnClaim");
+            },
+        .offered = offersChallengeClaim,
+    };
+}
+
+Reward surprise() {
+    return {
+        .name = "the surprise",
+        .prepare =
+            [](Player& player) {
+                player.hasReached({0, 1, 0});
+                player.arriveHome();
+                player.waitForVideoReady();
+                player.ctx().consts.CurrentGameCounter = 10;
+                CUtils::ShowSurpriseReward(player.ctx());
+                player.tap("WatchAd");
+                waitToTap(player, "sheetConfirm");
+            },
+        .take =
+            [](Player& player) {
+                player.watchVideo();
+                player.game().wait(6);
+            },
+    };
+}
+
 struct KilledReward : testing::TestWithParam<Reward> {};
 
 TEST_P(KilledReward, IsPaidOnceWheneverTheGameIsKilled) {
@@ -244,7 +370,8 @@ TEST_P(KilledReward, IsPaidOnceWheneverTheGameIsKilled) {
 INSTANTIATE_TEST_SUITE_P(Rewards, KilledReward,
                          testing::Values(winPanelClaim(), winPanelLeftUnclaimed(), winPanelVideoClaim(), levelUpClaim(),
                                          medalsClaim(), dailyBonus(), luckyWheelSpin(), freeCoinsVideo(),
-                                         extraWordsClaim(), storePurchase(), specialGift()),
+                                         extraWordsClaim(), storePurchase(), specialGift(), missionClaim(),
+                                         missionClaimedPlainly(), missionClaimDoubled(), challengeClaim(), surprise()),
                          [](const testing::TestParamInfo<Reward>& info) {
                              std::string name;
                              for (const char c : info.param.name) {

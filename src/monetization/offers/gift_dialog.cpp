@@ -69,6 +69,14 @@ bool GiftDialog::showGift() {
     return value_ >= 0;
 }
 
+void GiftDialog::holdOwedGift() {
+    if (label_ == SPIN_TAG) {
+        owed_.takeOver({.spins = value_});
+    } else if (label_ == EXTRACOINS_TAG) {
+        owed_.takeOver({.coins = value_});
+    }
+}
+
 void GiftDialog::showPicture(const Sprite& sprite, float size, const std::string& caption, float fontSize) {
     giftImage_.setSprite(sprite);
     giftImage_.setSize(Vec2{size * pictureScale_});
@@ -107,11 +115,13 @@ void GiftDialog::claim() {
 
 void GiftDialog::claimCoins() {
     showToast(ctx, fmt::format("Added Extra Coins - {}", value_), kToastSeconds);
+    owed_.release();
     payCoins(ctx, value_);
 }
 
 void GiftDialog::claimSpins() {
     showToast(ctx, fmt::format("Added Free Spin - {}", value_), kToastSeconds);
+    owed_.release();
     CUtils::AddMoreSpin(ctx, value_);
 }
 

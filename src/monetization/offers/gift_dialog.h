@@ -4,6 +4,7 @@
 #include <string>
 
 #include "framework/dialogs/dialog.h"
+#include "framework/wallet/promised_prize.h"
 #include "platform/engine/widgets/button.h"
 #include "platform/engine/widgets/text.h"
 
@@ -21,6 +22,9 @@ public:
     /// `Lable` is a gift tag of `CommonConst`, and `Value` the coins, the spins or the catalogue index. A negative
     /// amount, or an index that names nothing, closes the dialog.
     void LoadOffer(std::string_view Lable, int Value, std::string_view titleText, std::string_view msg, GiftType type);
+    /// The loaded coins or spins are stored as owed already: the dialog pays them when it goes unclaimed, and a
+    /// start after a kill pays them.
+    void holdOwedGift();
 
 private:
     void onCreate() override;
@@ -35,6 +39,7 @@ private:
     void claimSpins();
     void claimOffer();
 
+    PromisedPrize& owed_ = node().as<PromisedPrize>();
     Text& txtTitle_ = bind<Text>("txtTitle");
     Text& OfferMessage_ = bind<Text>("OfferMessage");
     Image& giftImage_ = bind<Image>("giftImage");
