@@ -361,6 +361,33 @@ Reward surprise() {
     };
 }
 
+/// A race against the bot, one answer short of its end: the last answer wins it, once its letters have landed.
+Reward racePrize() {
+    return {
+        .name = "the race's prize",
+        .prepare =
+            [](Player& player) {
+                player.hasReached({1, 0, 2});
+                player.setCoins(1000);
+                player.arriveHome();
+                player.tap("MultiplayerBtn");
+                player.tap("btnPlay");
+                player.waitForPuzzle();
+                const Driver::Puzzle puzzle = *player.game().puzzle();
+                for (std::size_t line = 0; line + 1 < puzzle.answers.size(); ++line) {
+                    player.game().swipe(puzzle.answers[line]);
+                }
+            },
+        .take =
+            [](Player& player) {
+                player.game().swipe(player.game().puzzle()->answers.back());
+                player.waitForDialog("MultiplayerWinDialog");
+                player.game().wait(3);
+            },
+        .framesToWin = Driver::kFramesPerSecond,
+    };
+}
+
 struct KilledReward : testing::TestWithParam<Reward> {};
 
 TEST_P(KilledReward, IsPaidOnceWheneverTheGameIsKilled) {
@@ -371,7 +398,8 @@ INSTANTIATE_TEST_SUITE_P(Rewards, KilledReward,
                          testing::Values(winPanelClaim(), winPanelLeftUnclaimed(), winPanelVideoClaim(), levelUpClaim(),
                                          medalsClaim(), dailyBonus(), luckyWheelSpin(), freeCoinsVideo(),
                                          extraWordsClaim(), storePurchase(), specialGift(), missionClaim(),
-                                         missionClaimedPlainly(), missionClaimDoubled(), challengeClaim(), surprise()),
+                                         missionClaimedPlainly(), missionClaimDoubled(), challengeClaim(), surprise(),
+                                         racePrize()),
                          [](const testing::TestParamInfo<Reward>& info) {
                              std::string name;
                              for (const char c : info.param.name) {
