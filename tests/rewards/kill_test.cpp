@@ -408,5 +408,33 @@ INSTANTIATE_TEST_SUITE_P(Rewards, KilledReward,
                              return name;
                          });
 
+// The letters of an answer land one after another, each paying its cell's coin as it lands, so a kill in the middle of
+// the flight leaves the rest of the coins on the board to be won when the answer is found again.
+TEST(KilledCoinCells, EachCoinIsPaidOnceWheneverTheGameIsKilled) {
+    constexpr Position kCoinPuzzle{0, 1, 0};  // PLAY's four cells hold a coin each.
+    constexpr int kCoins = 4;
+    constexpr int kFlightFrames = 2 * Driver::kFramesPerSecond;
+    for (int frame = 0; frame <= kFlightFrames; ++frame) {
+        Player player;
+        player.hasReached(kCoinPuzzle);
+        player.startPuzzle();
+        const int before = player.game().coins();
+        player.game().cutAfter(frame);
+        try {
+            player.game().swipe("PLAY");
+            player.game().wait(2);
+        } catch (const RunCut&) {
+        }
+        player.kill();
+        player.startPuzzle();
+        player.game().wait(2.5);
+        if (std::ranges::count(player.game().puzzle()->found, "PLAY") == 0) {
+            player.game().swipe("PLAY");
+            player.game().wait(2);
+        }
+        EXPECT_EQ(player.game().coins() - before, kCoins) << "killed " << frame << " frames into the answer";
+    }
+}
+
 }  // namespace
 }  // namespace quorbly
