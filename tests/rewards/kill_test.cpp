@@ -388,6 +388,44 @@ Reward racePrize() {
     };
 }
 
+/// Until it is stored as solved, today's puzzle leads to its gift once its answers are all found.
+bool offersDailyPuzzleGift(Player& player) {
+    player.tap("btnDailyPuzzle");
+    player.tap("btnPlay");
+    player.game().wait(2);
+    if (player.game().puzzle().value_or(Driver::Puzzle{}).ready) player.solvePuzzle();
+    player.game().wait(3);
+    return player.game().dialog() == "Gift";
+}
+
+/// Today's puzzle, one answer short of its end. It is stored as solved, and its gift opens, 1.3 s after the last
+/// answer's letters have landed.
+Reward dailyPuzzleGift() {
+    return {
+        .name = "today's puzzle's gift",
+        .prepare =
+            [](Player& player) {
+                player.hasReached({1, 0, 0});
+                player.arriveHome();
+                player.tap("btnDailyPuzzle");
+                player.tap("btnPlay");
+                player.waitForPuzzle();
+                const Driver::Puzzle puzzle = *player.game().puzzle();
+                for (std::size_t line = 0; line + 1 < puzzle.answers.size(); ++line) {
+                    player.game().swipe(puzzle.answers[line]);
+                }
+            },
+        .take =
+            [](Player& player) {
+                player.game().swipe(player.game().puzzle()->answers.back());
+                player.waitForDialog("Gift");
+                tapAndLand(player, "btnClaim");
+            },
+        .offered = offersDailyPuzzleGift,
+        .framesToWin = 2 * Driver::kFramesPerSecond,
+    };
+}
+
 struct KilledReward : testing::TestWithParam<Reward> {};
 
 TEST_P(KilledReward, IsPaidOnceWheneverTheGameIsKilled) {
@@ -399,7 +437,7 @@ INSTANTIATE_TEST_SUITE_P(Rewards, KilledReward,
                                          medalsClaim(), dailyBonus(), luckyWheelSpin(), freeCoinsVideo(),
                                          extraWordsClaim(), storePurchase(), specialGift(), missionClaim(),
                                          missionClaimedPlainly(), missionClaimDoubled(), challengeClaim(), surprise(),
-                                         racePrize()),
+                                         racePrize(), dailyPuzzleGift()),
                          [](const testing::TestParamInfo<Reward>& info) {
                              std::string name;
                              for (const char c : info.param.name) {

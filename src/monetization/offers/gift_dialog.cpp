@@ -69,12 +69,18 @@ bool GiftDialog::showGift() {
     return value_ >= 0;
 }
 
+Prize GiftDialog::gift() const {
+    if (asksForUpdate_ || value_ < 0) return {};
+    if (label_ == SPIN_TAG) return {.spins = value_};
+    return label_ == EXTRACOINS_TAG ? Prize{.coins = value_} : Prize{};
+}
+
+void GiftDialog::promiseGift() {
+    owed_.promise(gift());
+}
+
 void GiftDialog::holdOwedGift() {
-    if (label_ == SPIN_TAG) {
-        owed_.takeOver({.spins = value_});
-    } else if (label_ == EXTRACOINS_TAG) {
-        owed_.takeOver({.coins = value_});
-    }
+    owed_.takeOver(gift());
 }
 
 void GiftDialog::showPicture(const Sprite& sprite, float size, const std::string& caption, float fontSize) {

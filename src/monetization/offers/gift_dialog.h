@@ -22,8 +22,10 @@ public:
     /// `Lable` is a gift tag of `CommonConst`, and `Value` the coins, the spins or the catalogue index. A negative
     /// amount, or an index that names nothing, closes the dialog.
     void LoadOffer(std::string_view Lable, int Value, std::string_view titleText, std::string_view msg, GiftType type);
-    /// The loaded coins or spins are stored as owed already: the dialog pays them when it goes unclaimed, and a
-    /// start after a kill pays them.
+    /// The loaded coins or spins are won already: from now the dialog pays them should it go unclaimed, and a start
+    /// after a kill does.
+    void promiseGift();
+    /// The same, for coins or spins that `PromisedPrize::owe` has stored as owed.
     void holdOwedGift();
 
 private:
@@ -31,6 +33,8 @@ private:
     void onDisable() override;
 
     [[nodiscard]] bool showGift();
+    /// Nothing for an offer or an update.
+    [[nodiscard]] Prize gift() const;
     void showPicture(const Sprite& sprite, float size, const std::string& caption, float fontSize);
     void askForUpdate();
     void allowClosing();
