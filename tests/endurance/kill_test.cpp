@@ -28,7 +28,9 @@ struct KillTest : Scenario {
     Standing standing() { return {prefs().unlocked(), game().coins()}; }
 
     [[noreturn]] void playUntilKilled(Diary& diary, std::uint64_t seed) try {
-        game().engine().answersDue.connect(ctx(), [&] { diary.lastFrame = standing(); });
+        // Taps are handled as a frame begins, before anything that the frame announces, so a frame is only whole
+        // once the store has committed it.
+        ctx().events.preferencesCommitted.connect(ctx(), [&] { diary.lastFrame = standing(); });
         prefs().markedForCloud.connect(ctx(), [&](std::string_view, const PrefValue&) { diary.latest = standing(); });
         arriveHome();
         Autopilot pilot(*this, seed);

@@ -9,6 +9,7 @@
 #include "framework/header/header_manager.h"
 #include "framework/scenes/base_controller.h"
 #include "framework/scenes/screen_fader.h"
+#include "framework/wallet/promised_prize.h"
 #include "monetization/ads/ad_manager.h"
 #include "monetization/offers/gifts.h"
 #include "monetization/rewards/claim_or_double_dialog.h"
@@ -20,6 +21,7 @@ namespace quorbly {
 namespace {
 
 constexpr const char* kSpinsGift = "0|Free_Spins|2";
+constexpr int kGiftSpins = 2;
 
 std::string titleOf(const Season_Missions& challenge) {
     return challenge.name + " Challenge";
@@ -72,7 +74,9 @@ void SeasonalDialog::ButtonClaim() {
     prefs.isSeasonMissionAchive.set(true);
     prefs.seasonMissionCounter.set(0);
     if (auto* stickers = find<Stickers>()) stickers->HideSeasonMission();
-    consts.currentDailyBonusOffer = kSpinsGift;
+    // The gift comes a dialog or two later, but it is won with the claim that has just been stored.
+    consts.currentDailyBonusOffer = consts.owedDailyBonusOffer = kSpinsGift;
+    PromisedPrize::owe(ctx, {.spins = kGiftSpins});
     if (offerDoubling()) return;
     payCoins(ctx, challenge_->coins);
     CUtils::LoadOffer(ctx, RemoteVar::ChallengeGiftTitle);

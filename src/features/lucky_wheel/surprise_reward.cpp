@@ -3,7 +3,6 @@
 #include "features/lucky_wheel/wheel_of_fortune_dialog.h"
 #include "features/lucky_wheel/wheel_rules.h"
 #include "framework/dialogs/dialog_controller.h"
-#include "framework/feedback/toast.h"
 #include "monetization/ads/ad_manager.h"
 #include "platform/engine/flow/tweens.h"
 
@@ -16,7 +15,6 @@ constexpr float kDeclineDelay = 1;
 constexpr float kDeclineFadeSeconds = 1;
 constexpr float kUnwrapSeconds = 1;
 constexpr float kRewardSeconds = 2;
-constexpr float kNoVideoSeconds = 1;
 
 bool SurpriseReward::CanShow(Context& ctx) {
     return ctx.consts.CurrentGameCounter >= ctx.consts.SurpriseRewardGameCounter && isRewardedVideoReady(ctx);
@@ -56,7 +54,7 @@ void SurpriseReward::WatchAd() {
     report("click");
     // The manager comes with the first visit to Home; without it there is no video to be had.
     auto* ads = find<AdManager>();
-    if (!ads) return showToast(ctx, RemoteVar::InternetMSG, kNoVideoSeconds);
+    if (!ads) return showNoVideoToast(ctx);
     ads->ShowRewardedVideo({ctx, [&ctx = ctx, dialog = Ref{this}] {
                                 const Prize prize = drawSurprise(ctx.random, ctx.prefs.TotalSpinFreeTurn());
                                 dialog && dialog->IsShowing() ? dialog->accept(prize)

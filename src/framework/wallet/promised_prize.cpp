@@ -25,9 +25,17 @@ Prize withoutStoredDebt(Prefs& prefs, Prize prize) {
 }  // namespace
 
 void PromisedPrize::promise(Prize prize) {
+    takeOver(prize);
+    addToStoredDebt(prefs, prize);
+}
+
+void PromisedPrize::takeOver(Prize prize) {
     owed_.coins += prize.coins;
     owed_.spins += prize.spins;
-    addToStoredDebt(prefs, prize);
+}
+
+void PromisedPrize::owe(Context& ctx, Prize prize) {
+    addToStoredDebt(ctx.prefs, prize);
 }
 
 Prize PromisedPrize::release() {

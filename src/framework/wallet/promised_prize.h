@@ -17,11 +17,16 @@ public:
     using GameComponent::GameComponent;
 
     void promise(Prize prize);
+    /// Holds a prize that `owe` stored as owed already.
+    void takeOver(Prize prize);
     void pay() { payPrize(ctx, release()); }
     /// Ends the promise unpaid, for a caller that hands the prize on.
     Prize release();
 
     static void payPrize(Context& ctx, Prize prize);
+    /// For a prize that is won before the dialog that pays it opens: the next start pays it unless a dialog takes it
+    /// over first.
+    static void owe(Context& ctx, Prize prize);
     /// Pays what an earlier run left owing.
     static void payLeftovers(Context& ctx);
 

@@ -103,6 +103,8 @@ void MainController::offerDailyGift() {
     if (auto* dialog = showDialog<GiftDialog>(ctx, DialogType::Gift, DialogShow::REPLACE_CURRENT)) {
         dialog->LoadOffer(gift->second, *gift->amount, RemoteVar::PuzzleGiftTitle, RemoteVar::PuzzleGiftMsg,
                           GiftDialog::GiftType::CommonGift);
+        // The puzzle is stored as solved in this frame, so its gift is won with it.
+        dialog->promiseGift();
     }
 }
 

@@ -149,6 +149,8 @@ Routine WinDialog::openGift() {
 
 void WinDialog::GetNextWord() {
     if (!std::exchange(isRecordDue_, false)) return;
+    // Once the frontier has moved, no later start offers this claim again, so the reward is owed until it is taken.
+    if (win_.isLastLevel && !win_.isLevelUp() && !isClaimed_) owedReward_.promise({.coins = consts.WORD_COIN});
     recordWin(ctx, win_);
     if (win_.isLastLevel && win_.isLevelUp()) onLevelUpAF(prefs.TotalUnlockedLevelAdded());
 }
@@ -163,7 +165,7 @@ void WinDialog::ClaimCoins() {
     if (!takeClaim()) return;
     ++consts.currentUnclaimedCount;
     ctx.analytics.SendEvent("extraClaim", "claimClick", "None");
-    payCoinsAfter(ctx, consts.WORD_COIN, kBeforePaymentSeconds);
+    payWordReward(consts.WORD_COIN, kBeforePaymentSeconds);
     start(hideAfterPayment());
 }
 
@@ -178,12 +180,19 @@ Routine WinDialog::claimMultiplied() {
     if (!takeClaim()) co_return;
     consts.currentUnclaimedCount = 0;
     const int coins = Multiplier_ * consts.WORD_COIN;
-    payCoinsAfter(ctx, coins, kBeat + kBeforePaymentSeconds);
+    payWordReward(coins, kBeat + kBeforePaymentSeconds);
     co_await seconds(kBeat);
     showReward(coins);
     ctx.analytics.SendEvent("extraClaim", "claimed", multiplierLabel());
     tween::scale(reward_, kMultipliedScale, 2 * kBeat).loops(2, Loop::Yoyo);
     co_await hideAfterPayment();
+}
+
+void WinDialog::payWordReward(int coins, float delay) {
+    // The flight is stored from this frame on, so the win is recorded in it too: a kill must not offer the claim again.
+    GetNextWord();
+    owedReward_.release();
+    payCoinsAfter(ctx, coins, delay);
 }
 
 Routine WinDialog::hideAfterPayment() {

@@ -1,6 +1,7 @@
 // The panel that celebrates a solved puzzle, pays its reward, and leads on to whatever comes next.
 #pragma once
 
+#include "framework/wallet/promised_prize.h"
 #include "gameplay/win/advance.h"
 #include "platform/engine/widgets/button.h"
 #include "platform/engine/widgets/particles.h"
@@ -46,6 +47,8 @@ private:
     /// False when the reward has been claimed already.
     bool takeClaim();
     Routine claimMultiplied();
+    /// In place of the word reward that the win owes.
+    void payWordReward(int coins, float delay);
     Routine hideAfterPayment();
     void showReward(int coins);
     [[nodiscard]] std::string multiplierLabel() const;
@@ -72,6 +75,7 @@ private:
     Color highlightClaimColor_ = attribute<Color>("highlightClaimColor");
     Color unhighlightClaimColor_ = attribute<Color>("unhighlightClaimColor");
 
+    PromisedPrize& owedReward_ = node().as<PromisedPrize>();
     Win win_;
     int Multiplier_ = 1;
     bool isRecordDue_ = false;

@@ -59,6 +59,7 @@ Driver::~Driver() = default;
 
 void Driver::frames(int count) {
     for (int i = 0; i < count; ++i, ++framesRun_) {
+        if (framesAllowed_ && (*framesAllowed_)-- <= 0) throw RunCut();
         const microseconds length = timeAtFrame(framesRun_ + 1) - timeAtFrame(framesRun_);
         clock_.advance(length);
         if (!files_.settings.server.empty()) {

@@ -34,6 +34,12 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// The frames that `Driver::cutAfter` allowed have all run.
+class RunCut : public DriverError {
+public:
+    RunCut() : DriverError("the run was cut") {}
+};
+
 /// Destroying it without `quit` is like killing the game.
 class Driver {
 public:
@@ -58,6 +64,8 @@ public:
     /// While the app is paused, or after it has quit, only the wall clock moves.
     void frames(int count);
     void wait(double seconds);
+    /// Lets only that many more frames run: the next throws `RunCut` before it starts, where a kill would end the run.
+    void cutAfter(int count) { framesAllowed_ = count; }
 
     // Each of these runs the frames in which the game sees the input.
     void press(Vec2 point);
@@ -115,6 +123,7 @@ private:
     std::unique_ptr<Window> window_;
     std::chrono::steady_clock::time_point nextFrame_;
     std::int64_t framesRun_ = 0;
+    std::optional<int> framesAllowed_;
     bool running_ = true;
     std::optional<std::string> unsaved_;
 };

@@ -98,7 +98,7 @@ void AdManager::CallBackAds(int scene) {
 void AdManager::ShowRewardedVideo(Callback<> onComplete, Callback<> onInComplete) {
     if (!IsAdReady<IRewardTag>()) {
         requestRewardAds();
-        showToast(ctx, RemoteVar::InternetMSG, kOfflineToastSeconds);
+        showNoVideoToast(ctx);
         return;
     }
     auto onClosed = [this, onComplete = std::move(onComplete), onInComplete = std::move(onInComplete)](bool earned) {
@@ -113,6 +113,10 @@ void AdManager::ShowBannerAds() {
     if (!isCurrentScene(ctx, GAMEPLAY_SCENE_NO) || CUtils::IsAdsRemoved(ctx)) return;
     if (promoAd_ || isDialogActive(ctx)) return;
     if (isBannerAllowedAt(prefs.active())) ShowAd<IBannerTag>(BannerPos::Bottom);
+}
+
+void showNoVideoToast(Context& ctx) {
+    showToast(ctx, RemoteVar::InternetMSG, kOfflineToastSeconds);
 }
 
 bool isRewardedVideoReady(Context& ctx) {

@@ -75,6 +75,8 @@ private:
     Ref<Node> promoAd_;
 };
 
+/// What the player is told when a video is wanted and none can be had.
+void showNoVideoToast(Context& ctx);
 /// Whether a button may offer a rewarded video. False while there is no manager.
 bool isRewardedVideoReady(Context& ctx);
 

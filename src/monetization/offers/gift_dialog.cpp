@@ -69,6 +69,20 @@ bool GiftDialog::showGift() {
     return value_ >= 0;
 }
 
+Prize GiftDialog::gift() const {
+    if (asksForUpdate_ || value_ < 0) return {};
+    if (label_ == SPIN_TAG) return {.spins = value_};
+    return label_ == EXTRACOINS_TAG ? Prize{.coins = value_} : Prize{};
+}
+
+void GiftDialog::promiseGift() {
+    owed_.promise(gift());
+}
+
+void GiftDialog::holdOwedGift() {
+    owed_.takeOver(gift());
+}
+
 void GiftDialog::showPicture(const Sprite& sprite, float size, const std::string& caption, float fontSize) {
     giftImage_.setSprite(sprite);
     giftImage_.setSize(Vec2{size * pictureScale_});
@@ -107,11 +121,13 @@ void GiftDialog::claim() {
 
 void GiftDialog::claimCoins() {
     showToast(ctx, fmt::format("Added Extra Coins - {}", value_), kToastSeconds);
+    owed_.release();
     payCoins(ctx, value_);
 }
 
 void GiftDialog::claimSpins() {
     showToast(ctx, fmt::format("Added Free Spin - {}", value_), kToastSeconds);
+    owed_.release();
     CUtils::AddMoreSpin(ctx, value_);
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "framework/dialogs/dialog.h"
+#include "framework/wallet/promised_prize.h"
 #include "platform/engine/widgets/button.h"
 #include "platform/engine/widgets/text.h"
 
@@ -21,12 +22,19 @@ public:
     /// `Lable` is a gift tag of `CommonConst`, and `Value` the coins, the spins or the catalogue index. A negative
     /// amount, or an index that names nothing, closes the dialog.
     void LoadOffer(std::string_view Lable, int Value, std::string_view titleText, std::string_view msg, GiftType type);
+    /// The loaded coins or spins are won already: from now the dialog pays them should it go unclaimed, and a start
+    /// after a kill does.
+    void promiseGift();
+    /// The same, for coins or spins that `PromisedPrize::owe` has stored as owed.
+    void holdOwedGift();
 
 private:
     void onCreate() override;
     void onDisable() override;
 
     [[nodiscard]] bool showGift();
+    /// Nothing for an offer or an update.
+    [[nodiscard]] Prize gift() const;
     void showPicture(const Sprite& sprite, float size, const std::string& caption, float fontSize);
     void askForUpdate();
     void allowClosing();
@@ -35,6 +43,7 @@ private:
     void claimSpins();
     void claimOffer();
 
+    PromisedPrize& owed_ = node().as<PromisedPrize>();
     Text& txtTitle_ = bind<Text>("txtTitle");
     Text& OfferMessage_ = bind<Text>("OfferMessage");
     Image& giftImage_ = bind<Image>("giftImage");

@@ -31,10 +31,12 @@ void LoadOffer(Context& ctx, std::string_view title) {
     ctx.log.debug("{}", waiting);
     const std::optional<GiftText> gift = parseGiftText(waiting);
     if (!gift) return;
+    const bool isOwed = std::exchange(ctx.consts.owedDailyBonusOffer, {}) == waiting;
     waiting.clear();
     if (auto* dialog = showDialog<GiftDialog>(ctx, DialogType::Gift, DialogShow::REPLACE_CURRENT)) {
         dialog->LoadOffer(gift->second, gift->amount.value_or(kNamesNothing), title, RemoteVar::DefaultGiftMsg,
                           GiftDialog::GiftType::CommonGift);
+        if (isOwed) dialog->holdOwedGift();
     }
 }
 

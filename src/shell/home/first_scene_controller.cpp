@@ -135,17 +135,22 @@ void FirstSceneController::Login() {
     }
 }
 
-bool FirstSceneController::btnPlayMultiplayer() {
+bool FirstSceneController::canStartRace() {
+    return prefs.Unlocked_Category() >= 1 && ctx.internet.CheckInternet();
+}
+
+void FirstSceneController::btnPlayMultiplayer() {
     if (prefs.Unlocked_Category() < 1) {
         consts.noteType = NoteType::Category;
         showDialog(ctx, DialogType::Note, DialogShow::REPLACE_CURRENT);
-        return false;
+    } else {
+        requireInternet(ctx);
     }
-    return requireInternet(ctx);
 }
 
 void FirstSceneController::openMultiplayer() {
-    if (btnPlayMultiplayer()) showMultiplayerDialog(ctx);
+    if (canStartRace()) return showMultiplayerDialog(ctx);
+    btnPlayMultiplayer();
 }
 
 void FirstSceneController::ShowDevMode() {

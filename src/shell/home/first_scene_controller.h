@@ -26,9 +26,11 @@ private:
 
     void btnPlay();
     void Login();
-    /// Tells why a race cannot start now, if it cannot: it answers whether it can. An arrival in the 1-vs-1 mode
-    /// runs it too, and then waits for the button, so that a race is never entered unasked.
-    bool btnPlayMultiplayer();
+    /// A race needs a finished first category and a connection.
+    [[nodiscard]] bool canStartRace();
+    /// Tells why a race cannot start now, if it cannot. An arrival in the 1-vs-1 mode runs it too, and then waits for
+    /// the button, so that a race is never entered unasked.
+    void btnPlayMultiplayer();
     /// The 1-vs-1 button.
     void openMultiplayer();
     void ShowDevMode();

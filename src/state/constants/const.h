@@ -100,6 +100,8 @@ struct Const {
     std::vector<std::string> Daily_Puzzle_Gifts;
     std::vector<std::string> IAP_Offers;
     std::string currentDailyBonusOffer;  ///< Empty while none waits.
+    /// The waiting offer, when its gift is stored as owed already. Anything else that comes to wait owes nothing.
+    std::string owedDailyBonusOffer;
     std::vector<int> Daily_Login_Coins;
 
     // Reminders: their delays in minutes, and their texts.
