@@ -5,7 +5,7 @@
 #include "monetization/offers/gifts.h"
 #include "monetization/rewards/reward_videos.h"
 #include "monetization/store/purchaser.h"
-#include "player/kill_sweep.h"
+#include "rewards/kill_sweep.h"
 #include "state/time/time_text.h"
 
 namespace quorbly {
@@ -92,34 +92,36 @@ void waitToTap(Player& player, std::string_view button) {
     player.waitUntil([&] { return player.game().canTap(button); });
 }
 
-/// A dialog that the win leads to, on the frontier.
-void winInto(Player& player, Position frontier, std::string_view dialog, std::string_view button) {
-    player.hasReached(frontier);
-    player.startPuzzle();
-    player.solvePuzzle();
-    player.waitForDialog(dialog);
-    waitToTap(player, button);
+/// Play opens the level's last puzzle again, solved or still to be solved, and its win leads to the dialog again.
+bool offersWinAgain(Player& player, Position won, std::string_view dialog) {
+    playOn(player);
+    for (int second = 0; second < 12 && player.game().dialog() != dialog; ++second) player.game().wait(1);
+    return player.game().dialog() == dialog || player.prefs().active() == won;
 }
 
-Reward levelUpClaim() {
-    return {
-        .name = "the level-up claim",
-        .prepare =
-            [](Player& player) {
-                winInto(player, {0, 0, 3}, "LevelUp", "btnClaim");
-            },
-        .take = [](Player& player) { tapAndLand(player, "btnClaim"); },
-    };
-}
+/// The win of a level is recorded a little over five seconds after its last answer.
+constexpr double kBeforeLevelRecord = 5;
 
-Reward medalsClaim() {
+// The win is recorded some seconds before the dialog of the level or the category opens, so its coins are won from
+// then on, whether the player claims them or not. The sweep starts a moment before the record.
+Reward fromWinToClaim(std::string name, Position won, std::string dialog) {
     return {
-        .name = "the medals claim",
+        .name = std::move(name),
         .prepare =
-            [](Player& player) {
-                winInto(player, {0, 3, 5}, "Medals", "btnClaim");
+            [won](Player& player) {
+                player.hasReached(won);
+                player.startPuzzle();
+                player.solvePuzzle();
+                player.game().wait(kBeforeLevelRecord);
             },
-        .take = [](Player& player) { tapAndLand(player, "btnClaim"); },
+        .take =
+            [dialog](Player& player) {
+                player.waitForDialog(dialog);
+                waitToTap(player, "btnClaim");
+                tapAndLand(player, "btnClaim");
+            },
+        .offered = [won, dialog](Player& player) { return offersWinAgain(player, won, dialog); },
+        .framesToWin = Driver::kFramesPerSecond,
     };
 }
 
@@ -432,19 +434,21 @@ TEST_P(KilledReward, IsPaidOnceWheneverTheGameIsKilled) {
     sweepKills(GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Rewards, KilledReward,
-                         testing::Values(winPanelClaim(), winPanelLeftUnclaimed(), winPanelVideoClaim(), levelUpClaim(),
-                                         medalsClaim(), dailyBonus(), luckyWheelSpin(), freeCoinsVideo(),
-                                         extraWordsClaim(), storePurchase(), specialGift(), missionClaim(),
-                                         missionClaimedPlainly(), missionClaimDoubled(), challengeClaim(), surprise(),
-                                         racePrize(), dailyPuzzleGift()),
-                         [](const testing::TestParamInfo<Reward>& info) {
-                             std::string name;
-                             for (const char c : info.param.name) {
-                                 if (std::isalnum(static_cast<unsigned char>(c))) name += c;
-                             }
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Rewards, KilledReward,
+    testing::Values(winPanelClaim(), winPanelLeftUnclaimed(), winPanelVideoClaim(),
+                    fromWinToClaim("the level-up, from the win to its claim", {0, 0, 3}, "LevelUp"),
+                    fromWinToClaim("the medals, from the win to their claim", {0, 3, 5}, "Medals"), dailyBonus(),
+                    luckyWheelSpin(), freeCoinsVideo(), extraWordsClaim(), storePurchase(), specialGift(),
+                    missionClaim(), missionClaimedPlainly(), missionClaimDoubled(), challengeClaim(), surprise(),
+                    racePrize(), dailyPuzzleGift()),
+    [](const testing::TestParamInfo<Reward>& info) {
+        std::string name;
+        for (const char c : info.param.name) {
+            if (std::isalnum(static_cast<unsigned char>(c))) name += c;
+        }
+        return name;
+    });
 
 // The letters of an answer land one after another, each paying its cell's coin as it lands, so a kill in the middle of
 // the flight leaves the rest of the coins on the board to be won when the answer is found again.

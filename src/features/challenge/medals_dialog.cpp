@@ -21,6 +21,10 @@ void MedalsDialog::onCreate() {
     onClick("btnClaim", &MedalsDialog::btnDone);
     bind<Text>("txtCoins").setNumber(Const::Category_Completion_Coins);
     showMedal();
+    if (const int owed = std::exchange(consts.owedLevelReward, 0); owed > 0) {
+        isOwed_ = true;
+        prize_.takeOver({.coins = owed});
+    }
 }
 
 void MedalsDialog::onDisable() {
@@ -57,7 +61,10 @@ void MedalsDialog::setButtonsInteractable(bool interactable) {
 void MedalsDialog::btnWatchAd() {
     consts._2xCoinFor = "catergorycomplete";
     consts._2xheader = Const::CategoryUpLabel;
-    CUtils::ShowRewardAds(ctx, Const::Category_Completion_Coins, CommonConst::WORLD_SCENE_NO);
+    // The dialog that follows the video owes the doubled coins instead.
+    CUtils::ShowRewardAds(ctx, Const::Category_Completion_Coins, CommonConst::WORLD_SCENE_NO, [prize = Ref{prize_}] {
+        if (prize) prize->release();
+    });
 }
 
 void MedalsDialog::btnDone() {
@@ -67,7 +74,7 @@ void MedalsDialog::btnDone() {
     instance<Sound>().Play(Sound::Others::_2xPopup, kVolume);
     particleSystem2_.play();
     particleSystem3_.play();
-    payCoins(ctx, Const::Category_Completion_Coins);
+    isOwed_ ? prize_.pay() : payCoins(ctx, Const::Category_Completion_Coins);
     start(leave());
 }
 

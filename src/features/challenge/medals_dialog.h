@@ -2,6 +2,7 @@
 #pragma once
 
 #include "framework/dialogs/dialog.h"
+#include "framework/wallet/promised_prize.h"
 #include "platform/engine/widgets/button.h"
 #include "platform/engine/widgets/particles.h"
 
@@ -27,7 +28,9 @@ private:
     Particles& particleSystem1_ = bind<Particles>("particleSystem1");
     Particles& particleSystem2_ = bind<Particles>("particleSystem2");
     Particles& particleSystem3_ = bind<Particles>("particleSystem3");
+    PromisedPrize& prize_ = node().as<PromisedPrize>();
     bool isClaimed_ = false;
+    bool isOwed_ = false;  ///< The win stored the coins as owed, so the dialog pays them however it goes.
 };
 
 }  // namespace quorbly

@@ -29,6 +29,11 @@ void LevelUPDialog::onStart() {
     bind<Text>("txtClaim").setText(prefs.IsLastLevel() ? "Claim" : "Ok");
     if (!isRewardedVideoReady(ctx)) showToast(ctx, "Ad Is Not Ready!", kToastSeconds);
 
+    if (const int owed = std::exchange(consts.owedLevelReward, 0); owed > 0 && prefs.IsLastLevel()) {
+        coin_ = owed;
+        isOwed_ = true;
+        prize_.takeOver({.coins = owed});
+    }
     consts._2xCoin = coin_;
     consts._2xCoinFor = "levelcomplete";
     consts._2xheader = Const::LevelUpLable;
@@ -38,14 +43,17 @@ void LevelUPDialog::onStart() {
 
 void LevelUPDialog::watchAd() {
     if (claim_) return;
-    CUtils::ShowRewardAds(ctx, coin_, nextScene());
+    // The dialog that follows the video owes the doubled coins instead.
+    CUtils::ShowRewardAds(ctx, coin_, nextScene(), [prize = Ref{prize_}] {
+        if (prize) prize->release();
+    });
 }
 
 void LevelUPDialog::btnClaim() {
     // Off the frontier there is nothing to pay, and "Ok" is the only way out.
     if (!prefs.IsLastLevel()) return Close();
     if (std::exchange(claim_, true)) return;
-    payCoins(ctx, coin_);
+    isOwed_ ? prize_.pay() : payCoins(ctx, coin_);
     bind<Button>("btnWatchAd").setInteractable(false);
     bind<Particles>("particleSystem1").play();
     bind<Particles>("particleSystem2").play();

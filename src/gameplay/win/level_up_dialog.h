@@ -2,6 +2,7 @@
 #pragma once
 
 #include "framework/dialogs/dialog.h"
+#include "framework/wallet/promised_prize.h"
 
 namespace quorbly {
 
@@ -17,8 +18,10 @@ private:
     void watchAd();
     [[nodiscard]] int nextScene() const;
 
+    PromisedPrize& prize_ = node().as<PromisedPrize>();
     int coin_ = consts.Level_Completion_Coins;
     bool claim_ = false;
+    bool isOwed_ = false;  ///< The win stored the coins as owed, so the dialog pays them however it goes.
 };
 
 }  // namespace quorbly

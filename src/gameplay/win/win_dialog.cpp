@@ -152,7 +152,10 @@ void WinDialog::GetNextWord() {
     // Once the frontier has moved, no later start offers this claim again, so the reward is owed until it is taken.
     if (win_.isLastLevel && !win_.isLevelUp() && !isClaimed_) owedReward_.promise({.coins = consts.WORD_COIN});
     recordWin(ctx, win_);
-    if (win_.isLastLevel && win_.isLevelUp()) onLevelUpAF(prefs.TotalUnlockedLevelAdded());
+    if (win_.isLastLevel && win_.isLevelUp()) {
+        oweLevelReward();
+        onLevelUpAF(prefs.TotalUnlockedLevelAdded());
+    }
 }
 
 bool WinDialog::takeClaim() {
@@ -226,6 +229,13 @@ void WinDialog::HidePanel() {
     if (win_.isLastLevel && win_.isLevelUp()) return leaveAfterLevelUp();
     const bool returnsToSelection = win_.isWorldUp() && prefs.AreYouZovediriz();
     instance<AdManager>().ShowInterstitial(returnsToSelection ? WORLD_SCENE_NO : GAMEPLAY_SCENE_NO);
+}
+
+// The level's or the category's coins are won with the record, though their dialog opens a few seconds later.
+void WinDialog::oweLevelReward() {
+    if (win_.isWorldUp() && isPastLastCategory(ctx)) return;
+    consts.owedLevelReward = win_.isWorldUp() ? Const::Category_Completion_Coins : consts.Level_Completion_Coins;
+    PromisedPrize::owe(ctx, {.coins = consts.owedLevelReward});
 }
 
 void WinDialog::leaveAfterLevelUp() {

@@ -49,6 +49,7 @@ private:
     Routine claimMultiplied();
     /// In place of the word reward that the win owes.
     void payWordReward(int coins, float delay);
+    void oweLevelReward();
     Routine hideAfterPayment();
     void showReward(int coins);
     [[nodiscard]] std::string multiplierLabel() const;

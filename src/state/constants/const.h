@@ -102,6 +102,8 @@ struct Const {
     std::string currentDailyBonusOffer;  ///< Empty while none waits.
     /// The waiting offer, when its gift is stored as owed already. Anything else that comes to wait owes nothing.
     std::string owedDailyBonusOffer;
+    /// The coins of a level or category that the win has stored as owed, for its dialog to take over.
+    int owedLevelReward = 0;
     std::vector<int> Daily_Login_Coins;
 
     // Reminders: their delays in minutes, and their texts.

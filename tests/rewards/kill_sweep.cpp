@@ -1,4 +1,4 @@
-#include "player/kill_sweep.h"
+#include "rewards/kill_sweep.h"
 
 #include <gtest/gtest.h>
 
