@@ -1,5 +1,7 @@
 #include "backend/backend.h"
 
+#include <fmt/format.h>
+
 #include "backend/access/registration_limit.h"
 #include "backend/access/secrets.h"
 #include "backend/content/content.h"
@@ -154,7 +156,8 @@ Response Backend::handle(const Request& request) {
     } catch (const Json::exception&) {
         return errorResponse(wire::kBadRequest, "a field is missing or of the wrong type");
     } catch (const std::exception& failure) {
-        services_->config.logError(failure.what());
+        const std::string from = request.address.empty() ? "" : " from " + request.address;
+        services_->config.logError(fmt::format("{} {}{} failed: {}", request.method, path, from, failure.what()));
         return errorResponse(wire::kServerError, "the server failed");
     }
 }
@@ -178,6 +181,10 @@ void Backend::stopTakingPlayers() {
 
 bool Backend::holdsRaces() const {
     return services_->rooms.holdsRaces();
+}
+
+std::size_t Backend::roomsInRace() const {
+    return services_->rooms.roomsInRace();
 }
 
 void Backend::openDatabase() {

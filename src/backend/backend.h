@@ -23,6 +23,7 @@ public:
     void tick() override;
     void stopTakingPlayers() override;
     [[nodiscard]] bool holdsRaces() const override;
+    [[nodiscard]] std::size_t roomsInRace() const override;
 
     /// Opens the database now. Throws when that fails, so that a server need not start only to refuse everything.
     void openDatabase();

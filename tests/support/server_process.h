@@ -19,6 +19,7 @@
 #include <unistd.h>
 
 #include "platform/desktop/system/folders.h"
+#include "platform/engine/core/files.h"
 #include "support/temp_folder.h"
 
 namespace quorbly {
@@ -83,9 +84,13 @@ public:
     [[nodiscard]] const std::filesystem::path& dataFolder() const { return data_.path(); }
     [[nodiscard]] pid_t pid() const { return pid_; }
 
-    void kill() { end(SIGKILL); }
+    void kill() { (void)end(SIGKILL); }
     /// Whether SIGTERM ended it with status 0.
-    bool stop() { return end(SIGTERM); }
+    bool stop() { return exited(end(SIGTERM), 0); }
+    /// Sends the signal and waits for the end: the exit status, or 128 and the number of the signal that killed it.
+    int endBy(int number) { return statusOf(end(number)); }
+    /// What it has written to its standard error, where it logs.
+    [[nodiscard]] std::string log() const { return readFile(logs_.path() / "server.log").value_or(""); }
     void signal(int number) const {
         if (pid_ > 0) ::kill(pid_, number);
     }
@@ -136,6 +141,8 @@ private:
         if (pid_ == 0) {
             prctl(PR_SET_PDEATHSIG, SIGKILL);  // A test that crashes leaves no server behind.
             dup2(ends[1], STDOUT_FILENO);
+            const int log = open((logs_.path() / "server.log").c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
+            dup2(log, STDERR_FILENO);
             execve(argv[0], argv.data(), environment.data());
             _exit(EXIT_FAILURE);
         }
@@ -151,16 +158,26 @@ private:
         return line;
     }
 
-    bool end(int signal) {
-        if (pid_ <= 0) return false;
+    static bool exited(std::optional<int> status, int code) {
+        return status && WIFEXITED(*status) && WEXITSTATUS(*status) == code;
+    }
+    static int statusOf(std::optional<int> status) {
+        if (!status) return -1;
+        return WIFEXITED(*status) ? WEXITSTATUS(*status) : 128 + WTERMSIG(*status);
+    }
+
+    /// What waitpid tells, or nothing when it was not running.
+    std::optional<int> end(int signal) {
+        if (pid_ <= 0) return std::nullopt;
         ::kill(pid_, signal);
         freeze(false);
         int status = 0;
         waitpid(std::exchange(pid_, 0), &status, 0);
-        return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        return status;
     }
 
     TempFolder data_;
+    TempFolder logs_;
     std::vector<std::string> arguments_;
     std::vector<std::string> environment_;
     std::string address_;

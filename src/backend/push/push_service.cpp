@@ -40,7 +40,7 @@ public:
             peer_.deliver(wire::encode({{"status", refusal.status}, {"error", refusal.what()}}));
             peer_.hangUp();
         } catch (const std::exception& failure) {
-            service_.config_.logError(failure.what());
+            service_.config_.logError(std::string("a push subscription failed: ") + failure.what());
             peer_.hangUp();
         }
     }

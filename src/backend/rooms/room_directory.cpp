@@ -288,10 +288,14 @@ void RoomDirectory::announce(const Room& room, const char* notice, const std::st
 }
 
 bool RoomDirectory::holdsRaces() const {
-    return std::ranges::any_of(rooms_, [](const auto& entry) {
+    return roomsInRace() > 0;
+}
+
+std::size_t RoomDirectory::roomsInRace() const {
+    return static_cast<std::size_t>(std::ranges::count_if(rooms_, [](const auto& entry) {
         const wire::RoomInfo& info = entry.second.info;
         return !info.users.empty() && !(entry.second.wasFull && std::ssize(info.users) < info.maxUsers);
-    });
+    }));
 }
 
 }  // namespace quorbly::backend

@@ -59,6 +59,8 @@ public:
     /// Whether anybody waits in a room for an opponent, or races in one: that is, sits in a room that has not lost a
     /// player since it was full.
     [[nodiscard]] bool holdsRaces() const;
+    /// How many rooms hold such a player.
+    [[nodiscard]] std::size_t roomsInRace() const;
 
 private:
     struct User {

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <deque>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <set>
 
@@ -75,13 +76,39 @@ tcp::endpoint parseListenAddress(const std::string& text) {
     if (host == "localhost") host = "127.0.0.1";
     error_code hostError;
     const asio::ip::address address = asio::ip::make_address(host, hostError);
-    std::uint16_t port = 0;
+    std::uint32_t port = 0;
     const char* end = text.data() + text.size();
     const auto parsed = std::from_chars(text.data() + colon + 1, end, port);
-    if (colon == std::string::npos || hostError || parsed.ec != std::errc() || parsed.ptr != end) {
+    if (colon == std::string::npos || hostError || parsed.ptr != end ||
+        (parsed.ec != std::errc() && parsed.ec != std::errc::result_out_of_range)) {
         throw std::invalid_argument(fmt::format("'{}' is not a numeric HOST:PORT", text));
     }
-    return {address, port};
+    if (parsed.ec != std::errc() || port > std::numeric_limits<std::uint16_t>::max()) {
+        throw std::invalid_argument(fmt::format("the port of '{}' is out of range: it is 0 to 65535", text));
+    }
+    return {address, static_cast<std::uint16_t>(port)};
+}
+
+/// Boost's own message names its source file, and not the address.
+tcp::acceptor listenAt(asio::io_context& io, const std::string& listen) {
+    const tcp::endpoint address = parseListenAddress(listen);
+    try {
+        return {io, address};
+    } catch (const boost::system::system_error& failure) {
+        const std::string fault = failure.code() == asio::error::address_in_use ? "another program listens there"
+                                  : failure.code() == boost::system::errc::address_not_available
+                                      ? "this machine has no such address"
+                                      : failure.code().message();
+        throw std::runtime_error(fmt::format("cannot listen on {}: {}", listen, fault));
+    }
+}
+
+std::string signalName(int number) {
+    return number == SIGTERM ? "SIGTERM" : number == SIGINT ? "SIGINT" : fmt::format("signal {}", number);
+}
+
+std::string roomsText(std::size_t rooms) {
+    return rooms == 1 ? "1 room" : fmt::format("{} rooms", rooms);
 }
 
 /// An IPv4 client of a socket that listens on IPv6 is the same client as on IPv4.
@@ -317,7 +344,7 @@ private:
 class Server::Listener {
 public:
     Listener(wire::Endpoint& endpoint, ServerOptions options)
-        : context_{endpoint, std::move(options)}, acceptor_(io_, parseListenAddress(context_.options.listen)) {
+        : context_{endpoint, std::move(options)}, acceptor_(listenAt(io_, context_.options.listen)) {
         for (const std::string& proxy : context_.options.trustedProxies) {
             error_code malformed;
             context_.trustedProxies.push_back(plain(asio::ip::make_address(proxy, malformed)));
@@ -340,24 +367,32 @@ public:
     void stopOnSignals() {
         signals_.add(SIGTERM);
         signals_.add(SIGINT);
-        signals_.async_wait([this](error_code error, int) {
+        signals_.async_wait([this](error_code error, int number) {
             if (error) return;
-            signals_.async_wait([this](error_code again, int) {
-                if (!again) io_.stop();
+            signals_.async_wait([this](error_code again, int second) {
+                if (!again) cutShort(fmt::format("at once on a second {}", signalName(second)));
             });
-            stopGently();
+            stopGently(signalName(number));
         });
     }
 
-    void stopGently() {
+    void stopGently(const std::string& cause) {
         if (std::exchange(stopping_, true)) return;
         context_.endpoint.stopTakingPlayers();
+        const std::size_t rooms = context_.endpoint.roomsInRace();
+        context_.options.log(rooms == 0
+                                 ? fmt::format("stopping on {}: no race is in progress", cause)
+                                 : fmt::format("stopping on {}: taking no new players, and waiting up to {}s for "
+                                               "the races in {} to end",
+                                               cause, seconds(context_.options.stopLimit), roomsText(rooms)));
         limit_.expires_after(context_.options.stopLimit);
         limit_.async_wait([this](error_code cancelled) {
-            if (!cancelled) io_.stop();
+            if (!cancelled) cutShort(fmt::format("at the stop limit of {}s", seconds(context_.options.stopLimit)));
         });
         closeOnceRacesEnd();
     }
+
+    [[nodiscard]] bool wasCutShort() const { return cutShort_; }
 
     asio::io_context& io() { return io_; }
 
@@ -399,8 +434,22 @@ private:
         }
     }
 
+    static double seconds(std::chrono::milliseconds duration) {
+        return std::chrono::duration<double>(duration).count();
+    }
+
+    void cutShort(const std::string& when) {
+        const std::size_t rooms = context_.endpoint.roomsInRace();
+        cutShort_ = true;
+        context_.options.log(rooms == 0
+                                 ? fmt::format("stopped {}, while answers were still being sent", when)
+                                 : fmt::format("stopped {}, with the races in {} still going", when, roomsText(rooms)));
+        io_.stop();
+    }
+
     /// Leaves `run` with nothing to do.
     void finish() {
+        if (stopping_) context_.options.log("stopped: every race had ended and every answer had gone");
         context_.onLastConnection = nullptr;
         limit_.cancel();
         signals_.cancel();
@@ -414,6 +463,7 @@ private:
     asio::steady_timer limit_{io_};
     bool accepting_ = false;
     bool stopping_ = false;
+    bool cutShort_ = false;
 };
 
 Server::Server(wire::Endpoint& endpoint, ServerOptions options)
@@ -438,7 +488,11 @@ void Server::stop() {
 }
 
 void Server::stopGently() {
-    asio::post(listener_->io(), [this] { listener_->stopGently(); });
+    asio::post(listener_->io(), [this] { listener_->stopGently("request"); });
+}
+
+bool Server::cutShort() const {
+    return listener_->wasCutShort();
 }
 
 }  // namespace quorbly::backend

@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,11 +28,13 @@ struct ServerOptions {
     /// The longest that a gentle stop waits for the races in progress: a race's countdown and minute, and the
     /// allowance of a player who goes away at its end, with the time between two signs of life.
     std::chrono::milliseconds stopLimit = std::chrono::seconds(80);
+    /// Takes a line on how a stop goes: begun, waited for, ended and why.
+    std::function<void(const std::string&)> log = [](const std::string&) {};
 };
 
 class Server {
 public:
-    /// Listens at once. Throws when the address is malformed or taken.
+    /// Listens at once. Throws, naming the address, when it is malformed or taken.
     Server(wire::Endpoint& endpoint, ServerOptions options);
     ~Server();
 
@@ -47,6 +50,9 @@ public:
     /// Takes no new players, serves the races in progress until they end or `stopLimit` passes, then answers the
     /// requests that it has read and returns from `run`. May be called from any thread.
     void stopGently();
+    /// Whether a stop ended before the races in progress and the answers being sent: at the stop limit, or at a
+    /// second signal.
+    [[nodiscard]] bool cutShort() const;
 
 private:
     class Listener;

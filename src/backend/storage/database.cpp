@@ -1,21 +1,29 @@
 #include "backend/storage/database.h"
 
 #include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstring>
 #include <stdexcept>
 #include <system_error>
 
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sqlite3.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace quorbly::backend {
 namespace {
 
 // A commit reaches the write-ahead log before it is acknowledged, so it survives a kill of the process.
-constexpr char kSchema[] = R"(
+constexpr char kJournal[] = R"(
     PRAGMA journal_mode = WAL;
     PRAGMA synchronous = NORMAL;
+)";
+
+constexpr char kTables[] = R"(
     BEGIN;
     CREATE TABLE IF NOT EXISTS devices (credential_hash TEXT PRIMARY KEY, id TEXT NOT NULL, account TEXT NOT NULL);
     CREATE TABLE IF NOT EXISTS accounts (token_hash TEXT PRIMARY KEY, id TEXT NOT NULL);
@@ -71,6 +79,18 @@ void syncToDisk(const std::filesystem::path& path) {
     if (!synced) throw std::system_error(code, std::generic_category(), "cannot write " + path.string());
 }
 
+std::filesystem::path withSuffix(std::filesystem::path file, const char* suffix) {
+    file += suffix;
+    return file;
+}
+
+/// A database file and those that SQLite keeps beside it while it is open.
+void removeWithItsJournals(const std::filesystem::path& file) {
+    std::error_code ignored;
+    for (const char* suffix : {"", "-journal", "-wal", "-shm"})
+        std::filesystem::remove(withSuffix(file, suffix), ignored);
+}
+
 }  // namespace
 
 void Database::Closer::operator()(sqlite3* connection) const {
@@ -80,7 +100,8 @@ void Database::Closer::operator()(sqlite3* connection) const {
 sqlite3* Database::connection() {
     if (connection_) return connection_.get();
     std::unique_ptr<sqlite3, Closer> opened = openChecked(file_, mayCreate_);
-    check(sqlite3_exec(opened.get(), kSchema, nullptr, nullptr, nullptr), opened.get(), file_);
+    check(sqlite3_exec(opened.get(), kJournal, nullptr, nullptr, nullptr), opened.get(), file_);
+    check(sqlite3_exec(opened.get(), kTables, nullptr, nullptr, nullptr), opened.get(), file_);
     connection_ = std::move(opened);
     return connection_.get();
 }
@@ -91,16 +112,15 @@ std::unique_ptr<sqlite3, Database::Closer> Database::openChecked(const std::file
     // SQLite takes an empty file for a new database, and every device that the lost one knew would have to start over.
     if (exists && std::filesystem::file_size(file) == 0) throw unusable(file, "the file is empty");
     if (!exists && !mayCreate) throw unusable(file, "there is no such file");
-    if (!exists && file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
+    if (!exists && !file.empty()) create(file);
 
     sqlite3* raw = nullptr;
-    const int flags = SQLITE_OPEN_READWRITE | (exists ? 0 : SQLITE_OPEN_CREATE);
-    const int code = sqlite3_open_v2(file.empty() ? ":memory:" : file.c_str(), &raw, flags, nullptr);
+    const int code = sqlite3_open_v2(file.empty() ? ":memory:" : file.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
     std::unique_ptr<sqlite3, Closer> opened(raw);
     check(code, raw, file);
     // Another process, such as a backup, may hold the database for a moment.
     sqlite3_busy_timeout(raw, kBusyWaitMs);
-    if (!exists) return opened;
+    if (file.empty()) return opened;
 
     // SQLite opens a file that it may not write for reading only, and would then fail every write.
     if (sqlite3_db_readonly(raw, "main") == 1) throw unusable(file, "this server may not write it");
@@ -111,13 +131,45 @@ std::unique_ptr<sqlite3, Database::Closer> Database::openChecked(const std::file
     return opened;
 }
 
+/// A start that fails half way, as on a full disk, leaves no file behind that the next start would take for a
+/// damaged database: the new one has its tables before it takes the name.
+void Database::create(const std::filesystem::path& file) {
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
+    const std::filesystem::path unfinished = withSuffix(file, ".new");
+    removeWithItsJournals(unfinished);
+    try {
+        {
+            sqlite3* raw = nullptr;
+            const int code =
+                sqlite3_open_v2(unfinished.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+            const std::unique_ptr<sqlite3, Closer> made(raw);
+            check(code, raw, file);
+            // A rollback journal is gone once the tables are in, so the file alone holds them when it is renamed.
+            check(sqlite3_exec(raw, "PRAGMA journal_mode = DELETE", nullptr, nullptr, nullptr), raw, file);
+            check(sqlite3_exec(raw, kTables, nullptr, nullptr, nullptr), raw, file);
+        }
+        syncToDisk(unfinished);
+        std::filesystem::rename(unfinished, file);
+        syncToDisk(file.has_parent_path() ? file.parent_path() : ".");
+    } catch (...) {
+        removeWithItsJournals(unfinished);
+        throw;
+    }
+}
+
 void Database::copyTo(const std::filesystem::path& copy) {
     sqlite3* source = connection();
     sqlite3_stmt* statement = nullptr;
     check(sqlite3_prepare_v2(source, "VACUUM INTO ?", -1, &statement, nullptr), source, file_);
     const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> finalizer(statement, sqlite3_finalize);
     sqlite3_bind_text(statement, 1, copy.c_str(), -1, SQLITE_TRANSIENT);
-    check(sqlite3_step(statement), source, file_);
+    const int code = sqlite3_step(statement);
+    // Most failures here are the copy's, such as its disk being full; a damaged page is the database's own.
+    const int primary = code & 0xff;
+    if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB) check(code, source, file_);
+    if (code != SQLITE_DONE) {
+        throw CopyFailure(fmt::format("cannot write {}: {}", copy.string(), sqlite3_errmsg(source)));
+    }
 }
 
 std::vector<Database::Row> Database::run(const char* sql, Parameters parameters) {
@@ -146,32 +198,151 @@ std::int64_t Database::number(const char* sql, Parameters parameters) {
 }
 
 void Database::transaction(const std::function<void()>& changes) {
-    run("SAVEPOINT changes");
+    // A transaction that reads before it writes and takes the write lock only then gets no wait for another process
+    // that holds it: it fails at once. So the outermost one takes it at its start, and waits as a single write does.
+    const bool outermost = sqlite3_get_autocommit(connection()) != 0;
+    run(outermost ? "BEGIN IMMEDIATE" : "SAVEPOINT changes");
     try {
         changes();
-        run("RELEASE changes");
+        run(outermost ? "COMMIT" : "RELEASE changes");
     } catch (...) {
-        sqlite3_exec(connection(), "ROLLBACK TO changes; RELEASE changes", nullptr, nullptr, nullptr);
+        sqlite3_exec(connection(), outermost ? "ROLLBACK" : "ROLLBACK TO changes; RELEASE changes", nullptr, nullptr,
+                     nullptr);
         throw;
     }
 }
 
-void backUpDatabase(const std::filesystem::path& file, const std::filesystem::path& copy) {
-    std::filesystem::path partial = copy;
-    partial += ".partial";
-    std::filesystem::remove(partial);
-    try {
-        Database(file, false).copyTo(partial);
-        syncToDisk(partial);
-        // A copy that cannot be read back is no backup.
-        Database(partial, false).number("SELECT count(*) FROM devices");
-    } catch (...) {
-        std::error_code ignored;
-        std::filesystem::remove(partial, ignored);
-        throw;
+namespace {
+
+/// The files of a data folder that a backup must never write: the database, its journals and the server's lock.
+constexpr std::array<const char*, 5> kOwnFiles{kDatabaseFileName, "backend.db-wal", "backend.db-shm",
+                                               "backend.db-journal", "server.lock"};
+
+std::runtime_error backupFailure(const std::filesystem::path& copy, const std::string& fault) {
+    return std::runtime_error(fmt::format("cannot back up to {}: {}", copy.string(), fault));
+}
+
+bool sameFile(const struct stat& one, const struct stat& other) {
+    return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
+}
+
+/// Under any name or link, and whether or not the file exists yet.
+void refuseOwnFile(const std::filesystem::path& folder, const std::filesystem::path& target,
+                   const std::filesystem::path& copy, const struct stat* opened = nullptr) {
+    struct stat targetStatus {};
+    if (!opened && stat(target.c_str(), &targetStatus) == 0) opened = &targetStatus;
+    std::error_code unknown;
+    const std::filesystem::path place = std::filesystem::weakly_canonical(target, unknown);
+    const bool inFolder = !unknown && std::filesystem::equivalent(place.parent_path(), folder, unknown);
+    for (const char* name : kOwnFiles) {
+        struct stat own {};
+        const bool same = opened && stat((folder / name).c_str(), &own) == 0 && sameFile(own, *opened);
+        if (same || (inFolder && place.filename() == name)) {
+            throw backupFailure(copy, fmt::format("it is {}, which the server uses", (folder / name).string()));
+        }
     }
-    std::filesystem::rename(partial, copy);
-    syncToDisk(copy.has_parent_path() ? copy.parent_path() : ".");
+}
+
+/// Held for the whole of a backup, so that two to one file run one at a time: the lock is on the unfinished copy.
+class PartialCopy {
+public:
+    PartialCopy(const std::filesystem::path& folder, const std::filesystem::path& copy)
+        : path_(withSuffix(copy, ".partial")) {
+        for (;;) {
+            // A link in its place could lead the copy onto any file.
+            descriptor_ = open(path_.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+            if (descriptor_ < 0)
+                throw backupFailure(copy, fmt::format("cannot open {}: {}", path_.string(), strerror(errno)));
+            if (flock(descriptor_, LOCK_EX | LOCK_NB) != 0) {
+                const int code = errno;
+                close(descriptor_);
+                if (code == EWOULDBLOCK) {
+                    throw backupFailure(
+                        copy, fmt::format("another backup to it is running, and it holds {}", path_.string()));
+                }
+                throw backupFailure(copy, fmt::format("cannot lock {}: {}", path_.string(), strerror(code)));
+            }
+            struct stat opened {};
+            struct stat named {};
+            fstat(descriptor_, &opened);
+            // The backup that held it may have finished and renamed it between the open and the lock.
+            if (stat(path_.c_str(), &named) == 0 && sameFile(opened, named)) {
+                try {
+                    refuseOwnFile(folder, path_, copy, &opened);
+                } catch (...) {
+                    close(descriptor_);
+                    throw;
+                }
+                break;
+            }
+            close(descriptor_);
+        }
+        // What an earlier backup left, when it was killed, is of no use; a journal of it would be played into this one.
+        std::error_code ignored;
+        for (const char* suffix : {"-journal", "-wal", "-shm"})
+            std::filesystem::remove(withSuffix(path_, suffix), ignored);
+        if (ftruncate(descriptor_, 0) != 0) {
+            const int code = errno;
+            removeWithItsJournals(path_);
+            close(descriptor_);
+            throw backupFailure(copy, fmt::format("cannot empty {}: {}", path_.string(), strerror(code)));
+        }
+    }
+    PartialCopy(const PartialCopy&) = delete;
+    PartialCopy& operator=(const PartialCopy&) = delete;
+    ~PartialCopy() {
+        if (!renamed_) removeWithItsJournals(path_);
+        close(descriptor_);
+    }
+
+    [[nodiscard]] const std::filesystem::path& path() const { return path_; }
+
+    void renameTo(const std::filesystem::path& copy) {
+        std::filesystem::rename(path_, copy);
+        renamed_ = true;
+    }
+
+private:
+    std::filesystem::path path_;
+    int descriptor_ = -1;
+    bool renamed_ = false;
+};
+
+/// The copy is read back whole: a backup that is reported as made must restore.
+void checkWhole(const std::filesystem::path& file, const std::filesystem::path& copy) {
+    sqlite3* raw = nullptr;
+    const int code = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+    const std::unique_ptr<sqlite3, decltype(&sqlite3_close)> opened(raw, sqlite3_close);
+    std::string verdict;
+    if (code != SQLITE_OK ||
+        sqlite3_exec(raw, "PRAGMA integrity_check(1)", firstColumn, &verdict, nullptr) != SQLITE_OK) {
+        throw backupFailure(copy, fmt::format("cannot read {} back: {}", file.string(),
+                                              raw ? sqlite3_errmsg(raw) : sqlite3_errstr(code)));
+    }
+    if (verdict != "ok") throw backupFailure(copy, fmt::format("{} reads back damaged ({})", file.string(), verdict));
+}
+
+}  // namespace
+
+void backUpDatabase(const std::filesystem::path& folder, const std::filesystem::path& copy) {
+    const std::filesystem::path file = folder / kDatabaseFileName;
+    Database source(file, false);
+    source.number("SELECT count(*) FROM sqlite_master");
+    if (std::filesystem::is_directory(copy)) throw backupFailure(copy, "it is a folder; name a file in it");
+    refuseOwnFile(folder, copy, copy);
+
+    PartialCopy partial(folder, copy);
+    try {
+        source.copyTo(partial.path());
+        syncToDisk(partial.path());
+        checkWhole(partial.path(), copy);
+        partial.renameTo(copy);
+        syncToDisk(copy.has_parent_path() ? copy.parent_path() : ".");
+    } catch (const Database::CopyFailure& failure) {
+        throw backupFailure(copy, failure.what());
+    } catch (const std::system_error& failure) {
+        throw backupFailure(copy, failure.what());
+    }
 }
 
 }  // namespace quorbly::backend

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -15,6 +16,9 @@
 struct sqlite3;
 
 namespace quorbly::backend {
+
+/// The database's name in its data folder.
+inline constexpr char kDatabaseFileName[] = "backend.db";
 
 /// A failure is thrown as `std::runtime_error`.
 class Database {
@@ -35,7 +39,13 @@ public:
     std::int64_t number(const char* sql, Parameters parameters = {});
     /// Keeps all that `changes` does or, when it throws, none of it. Transactions may nest.
     void transaction(const std::function<void()>& changes);
-    /// Writes a consistent copy of the whole database into a new file, while other processes go on writing to it.
+    /// The copy's own failures, such as its disk being full, as opposed to this database's.
+    struct CopyFailure : std::runtime_error {
+        using std::runtime_error::runtime_error;
+    };
+
+    /// Writes a consistent copy of the whole database into a new or empty file, while other processes go on writing
+    /// to it. Throws `CopyFailure`, naming the copy, unless it is this database that fails.
     void copyTo(const std::filesystem::path& copy);
 
 private:
@@ -47,15 +57,19 @@ private:
     /// Refuses, naming the file and the fault, a file that is empty, damaged or read-only. Only a missing file, when
     /// `mayCreate`, becomes a new database.
     static std::unique_ptr<sqlite3, Closer> openChecked(const std::filesystem::path& file, bool mayCreate = true);
+    /// Makes a new database with its tables under a name of its own, and only then gives it `file`'s name.
+    static void create(const std::filesystem::path& file);
 
     std::filesystem::path file_;
     bool mayCreate_;
     std::unique_ptr<sqlite3, Closer> connection_;
 };
 
-/// Replaces `copy` with a checked copy of the database `file` as it stands now, on disk before this returns. A server
-/// may be writing to the database meanwhile; one started on the copy alone has every write acknowledged before this
-/// began.
-void backUpDatabase(const std::filesystem::path& file, const std::filesystem::path& copy);
+/// Replaces `copy` with a checked copy of the database in the data folder `folder` as it stands now, on disk before
+/// this returns. A server may be writing to the database meanwhile; one started on the copy alone has every write
+/// acknowledged before this began. Refuses, naming `copy`, a copy that would be the database or one of the files
+/// that the server keeps beside it, under any name, and a second backup to the same file while one runs; whatever
+/// fails leaves no unfinished copy behind.
+void backUpDatabase(const std::filesystem::path& folder, const std::filesystem::path& copy);
 
 }  // namespace quorbly::backend

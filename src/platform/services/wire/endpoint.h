@@ -1,6 +1,7 @@
 // The backend as a transport sees it: requests to answer and lasting connections to serve.
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <string>
@@ -58,6 +59,8 @@ public:
     virtual void stopTakingPlayers() {}
     /// Whether a player sits in a room whose race may still be going, which a stop waits for.
     [[nodiscard]] virtual bool holdsRaces() const { return false; }
+    /// How many rooms hold such a player.
+    [[nodiscard]] virtual std::size_t roomsInRace() const { return 0; }
 };
 
 }  // namespace quorbly::wire
