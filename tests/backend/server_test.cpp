@@ -30,8 +30,11 @@ TEST_F(RealServer, PublishesItsContentFolderUnderItsOwnAddressAndStopsCleanly) {
     EXPECT_FALSE(send(device, {.url = "file:///etc/passwd"}).ok());
 
     Player& ann = newPlayer("ann");
-    newPlayer("bob");
+    Player& bob = newPlayer("bob");
     ASSERT_TRUE(runUntil([&] { return ann.room.users.size() == 2; }));
+    // A stop waits for a full room until it loses a player.
+    bob.server.leaveRoom(ann.room.id);
+    ASSERT_TRUE(runUntil([&] { return !ann.heard.empty(); }));
     EXPECT_TRUE(server.stop());
 }
 
