@@ -227,6 +227,18 @@ TEST(ServerLog, EachLineHasItsTimeAndAFailedRequestNamesTheRequestAndTheClient) 
     EXPECT_GE(count, 4);
 }
 
+TEST(ServerLog, ARoomsRequestThatFailsEndsItsConnectionAndIsLoggedWhileTheServerServesOn) {
+    ServerProcess server;
+    const std::string credential = newCredential(server);
+    backend::Database(server.dataFolder() / "backend.db").run("DROP TABLE owners");
+    RawRoomClient client(server.address());
+    client.send({{"op", "connect"}, {"user", "ann"}, {"credential", credential}});
+    EXPECT_EQ(client.next(), std::nullopt);
+    EXPECT_EQ(request(server.address(), "GET", "/v1/settings").status, 200);
+    EXPECT_TRUE(server.stop());
+    EXPECT_THAT(server.log(), HasSubstr("a message on /v1/rooms from 127.0.0.1 failed: no such table: owners"));
+}
+
 TEST(BusyDatabase, EveryWriteWaitsForAnotherProcessThatHoldsItsWriteLock) {
     ServerProcess server;
     const std::string credential = newCredential(server);

@@ -166,6 +166,9 @@ public:
 
     void start(const HttpRequest& upgrade) {
         const ServerOptions& options = context_.options;
+        error_code unknown;
+        const asio::ip::address peer = stream_.next_layer().remote_endpoint(unknown).address();
+        address_ = clientAddress(peer, upgrade["x-forwarded-for"], context_.trustedProxies);
         stream_.set_option(websocket::stream_base::timeout{options.requestTimeout, options.deadTimeout, true});
         stream_.read_message_max(wire::kMaxMessageBytes);
         stream_.async_accept(upgrade,
@@ -176,6 +179,7 @@ public:
 
 private:
     void open(const std::string& path) {
+        path_ = path;
         conversation_ = context_.endpoint.open(path, *this);
         if (!conversation_) hangUp();
         expireAfter(context_.options.requestTimeout);
@@ -195,7 +199,15 @@ private:
         }
         if (!closing_) {
             expireAfter(context_.options.idleTimeout);
-            conversation_->receive({static_cast<const char*>(incoming_.data().data()), incoming_.size()});
+            try {
+                conversation_->receive({static_cast<const char*>(incoming_.data().data()), incoming_.size()});
+            } catch (const std::exception& failure) {
+                // The failure is this connection's, such as a database that cannot be written, and every other
+                // connection and race goes on.
+                context_.options.log(
+                    fmt::format("a message on {} from {} failed: {}", path_, address_, failure.what()));
+                abort();
+            }
         }
         incoming_.clear();
         read();
@@ -250,6 +262,8 @@ private:
     std::deque<std::string> outgoing_;
     std::size_t queuedBytes_ = 0;
     bool closing_ = false;
+    std::string path_;
+    std::string address_;
     std::unique_ptr<wire::Conversation> conversation_;
 };
 
