@@ -1,6 +1,6 @@
 // quorbly-server as its operator runs it: options, signals, stops, backups, a busy or full disk, and its log.
 #include <fstream>
-#include <regex>
+#include <sstream>
 #include <thread>
 
 #include <sys/file.h>
@@ -96,6 +96,17 @@ void fillDatabase(const fs::path& folder) {
                          {fmt::format("user{}", record), std::string(200, 'x')});
         }
     });
+}
+
+/// As in "2026-12-23T10:00:00.000Z quorbly-server: what happened".
+bool stampedInUtc(const std::string& line) {
+    constexpr std::string_view kShape = "dddd-dd-ddTdd:dd:dd.dddZ quorbly-server: ";
+    if (line.size() <= kShape.size()) return false;
+    for (std::size_t at = 0; at < kShape.size(); ++at) {
+        const bool digit = std::isdigit(static_cast<unsigned char>(line[at])) != 0;
+        if (kShape[at] == 'd' ? !digit : line[at] != kShape[at]) return false;
+    }
+    return true;
 }
 
 bool exitedWith(const Refused& run, int code) {
@@ -220,10 +231,9 @@ TEST(ServerLog, EachLineHasItsTimeAndAFailedRequestNamesTheRequestAndTheClient) 
     EXPECT_THAT(log, HasSubstr("7 devices an address an hour"));
     EXPECT_THAT(log, HasSubstr("POST /v1/records/read from 127.0.0.1 failed: no such table: records"));
     EXPECT_THAT(log, HasSubstr("stopping on SIGTERM"));
-    const std::regex stamped(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}Z quorbly-server: .+)");
     std::istringstream lines(log);
     int count = 0;
-    for (std::string line; std::getline(lines, line); ++count) EXPECT_TRUE(std::regex_match(line, stamped)) << line;
+    for (std::string line; std::getline(lines, line); ++count) EXPECT_TRUE(stampedInUtc(line)) << line;
     EXPECT_GE(count, 4);
 }
 
