@@ -2,7 +2,6 @@
 
 #include "features/lucky_wheel/surprise_reward.h"
 #include "features/missions/missions_dialog.h"
-#include "monetization/offers/gifts.h"
 #include "monetization/rewards/reward_videos.h"
 #include "monetization/store/purchaser.h"
 #include "rewards/kill_sweep.h"
@@ -224,19 +223,30 @@ Reward storePurchase() {
     };
 }
 
-Reward specialGift() {
+/// A push message reaches the game, and its dialog opens, in the first frame after the backend has sent it.
+constexpr int kPushFrames = 1;
+
+// Taken off its queue, the gift lives in its dialog alone, so it is won from the frame that opens the dialog.
+Reward pushedGift() {
     return {
-        .name = "a gift sent by a push message",
+        .name = "a gift sent by a push message, from its dialog's opening",
         .prepare =
             [](Player& player) {
                 player.hasReached({0, 1, 0});
                 player.arriveHome();
-                player.ctx().remoteVar.hasGift = true;
-                player.ctx().remoteVar.MessageWithCoins = "Extra_Coins|Happy birthday|70";
-                CUtils::SpecialGifts(player.ctx());
-                waitToTap(player, "btnClaim");
+                player.waitForDialog("");
+                // Home's start-up actions have run, so a gift shows as soon as it arrives.
+                player.ctx().consts.AppInFocus = true;
             },
-        .take = [](Player& player) { tapAndLand(player, "btnClaim"); },
+        .take =
+            [](Player& player) {
+                player.game().connection().sendPush(Const::Special_Gifts, "Extra_Coins|Happy birthday|70");
+                player.waitForDialog("Gift");
+                // The player reads the gift before claiming it.
+                player.game().wait(1);
+                tapAndLand(player, "btnClaim");
+            },
+        .framesToWin = kPushFrames,
     };
 }
 
@@ -442,7 +452,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(winPanelClaim(), winPanelLeftUnclaimed(), winPanelVideoClaim(),
                     fromWinToClaim("the level-up, from the win to its claim", {0, 0, 3}, "LevelUp"),
                     fromWinToClaim("the medals, from the win to their claim", {0, 3, 5}, "Medals"), dailyBonus(),
-                    luckyWheelSpin(), freeCoinsVideo(), extraWordsClaim(), storePurchase(), specialGift(),
+                    luckyWheelSpin(), freeCoinsVideo(), extraWordsClaim(), storePurchase(), pushedGift(),
                     missionClaim(), missionClaimedPlainly(), missionClaimDoubled(), challengeClaim(), surprise(),
                     racePrize(), dailyPuzzleGift()),
     [](const testing::TestParamInfo<Reward>& info) {
