@@ -135,7 +135,7 @@ void sweepKills(const Reward& reward) {
 
     for (const int frame : killsBeforeEachWrite(whole.writes)) {
         const Outcome cut = killAfter(reward, frame);
-        // The life ran as the whole run did up to its kill, or it may have missed files that the run left.
+        // The life must run as the whole run did up to its kill, or the kills in between might leave other files.
         ASSERT_EQ(cut.writes, writesUpTo(whole.writes, frame))
             << reward.name << " wrote at other frames in a life cut after " << frame;
         const bool won = frame >= reward.framesToWin;

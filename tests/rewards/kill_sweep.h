@@ -38,8 +38,8 @@ inline void PrintTo(const Reward& reward, std::ostream* out) {
 
 class FolderWatch;
 
-/// Notes which frames write to a player's data folder, while it lives. A kill leaves the files that the last frame to
-/// write before it left, so all that a kill can leave is seen by a kill before each frame that writes.
+/// Notes which frames write to a player's data folder, while it lives. A kill leaves the files as the last frame that
+/// wrote before it left them, so whatever a kill can leave, a kill just before a frame that writes leaves too.
 class WriteLog : public Tracked {
 public:
     explicit WriteLog(Player& player);
