@@ -2,7 +2,6 @@
 
 #include "features/lucky_wheel/surprise_reward.h"
 #include "features/missions/missions_dialog.h"
-#include "monetization/offers/gifts.h"
 #include "monetization/rewards/reward_videos.h"
 #include "monetization/store/purchaser.h"
 #include "rewards/kill_sweep.h"
@@ -224,19 +223,30 @@ Reward storePurchase() {
     };
 }
 
-Reward specialGift() {
+/// A push message reaches the game, and its dialog opens, in the first frame after the backend has sent it.
+constexpr int kPushFrames = 1;
+
+// Taken off its queue, the gift lives in its dialog alone, so it is won from the frame that opens the dialog.
+Reward pushedGift() {
     return {
-        .name = "a gift sent by a push message",
+        .name = "a gift sent by a push message, from its dialog's opening",
         .prepare =
             [](Player& player) {
                 player.hasReached({0, 1, 0});
                 player.arriveHome();
-                player.ctx().remoteVar.hasGift = true;
-                player.ctx().remoteVar.MessageWithCoins = "Extra_Coins|Happy birthday|70";
-                CUtils::SpecialGifts(player.ctx());
-                waitToTap(player, "btnClaim");
+                player.waitForDialog("");
+                // Home's start-up actions have run, so a gift shows as soon as it arrives.
+                player.ctx().consts.AppInFocus = true;
             },
-        .take = [](Player& player) { tapAndLand(player, "btnClaim"); },
+        .take =
+            [](Player& player) {
+                player.game().connection().sendPush(Const::Special_Gifts, "Extra_Coins|Happy birthday|70");
+                player.waitForDialog("Gift");
+                // The player reads the gift before claiming it.
+                player.game().wait(1);
+                tapAndLand(player, "btnClaim");
+            },
+        .framesToWin = kPushFrames,
     };
 }
 
@@ -363,6 +373,17 @@ Reward surprise() {
     };
 }
 
+/// Once the board takes input, swipes every answer but the last, which is left for `swipeTheLastAnswer`.
+void swipeAllButTheLastAnswer(Player& player) {
+    player.waitForPuzzle();
+    const Driver::Puzzle puzzle = *player.game().puzzle();
+    for (std::size_t line = 0; line + 1 < puzzle.answers.size(); ++line) player.game().swipe(puzzle.answers[line]);
+}
+
+void swipeTheLastAnswer(Player& player) {
+    player.game().swipe(player.game().puzzle()->answers.back());
+}
+
 /// A race against the bot, one answer short of its end: the last answer wins it, once its letters have landed.
 Reward racePrize() {
     return {
@@ -374,15 +395,11 @@ Reward racePrize() {
                 player.arriveHome();
                 player.tap("MultiplayerBtn");
                 player.tap("btnPlay");
-                player.waitForPuzzle();
-                const Driver::Puzzle puzzle = *player.game().puzzle();
-                for (std::size_t line = 0; line + 1 < puzzle.answers.size(); ++line) {
-                    player.game().swipe(puzzle.answers[line]);
-                }
+                swipeAllButTheLastAnswer(player);
             },
         .take =
             [](Player& player) {
-                player.game().swipe(player.game().puzzle()->answers.back());
+                swipeTheLastAnswer(player);
                 player.waitForDialog("MultiplayerWinDialog");
                 player.game().wait(3);
             },
@@ -411,15 +428,11 @@ Reward dailyPuzzleGift() {
                 player.arriveHome();
                 player.tap("btnDailyPuzzle");
                 player.tap("btnPlay");
-                player.waitForPuzzle();
-                const Driver::Puzzle puzzle = *player.game().puzzle();
-                for (std::size_t line = 0; line + 1 < puzzle.answers.size(); ++line) {
-                    player.game().swipe(puzzle.answers[line]);
-                }
+                swipeAllButTheLastAnswer(player);
             },
         .take =
             [](Player& player) {
-                player.game().swipe(player.game().puzzle()->answers.back());
+                swipeTheLastAnswer(player);
                 player.waitForDialog("Gift");
                 tapAndLand(player, "btnClaim");
             },
@@ -439,7 +452,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(winPanelClaim(), winPanelLeftUnclaimed(), winPanelVideoClaim(),
                     fromWinToClaim("the level-up, from the win to its claim", {0, 0, 3}, "LevelUp"),
                     fromWinToClaim("the medals, from the win to their claim", {0, 3, 5}, "Medals"), dailyBonus(),
-                    luckyWheelSpin(), freeCoinsVideo(), extraWordsClaim(), storePurchase(), specialGift(),
+                    luckyWheelSpin(), freeCoinsVideo(), extraWordsClaim(), storePurchase(), pushedGift(),
                     missionClaim(), missionClaimedPlainly(), missionClaimDoubled(), challengeClaim(), surprise(),
                     racePrize(), dailyPuzzleGift()),
     [](const testing::TestParamInfo<Reward>& info) {
@@ -450,31 +463,44 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
-// The letters of an answer land one after another, each paying its cell's coin as it lands, so a kill in the middle of
-// the flight leaves the rest of the coins on the board to be won when the answer is found again.
-TEST(KilledCoinCells, EachCoinIsPaidOnceWheneverTheGameIsKilled) {
-    constexpr Position kCoinPuzzle{0, 1, 0};  // PLAY's four cells hold a coin each.
+/// Answers PLAY, whose four cells hold a coin each, is killed after that many frames of the answer, and finds the
+/// answer again after the restart unless its board has it. Answers the frames of the answer that wrote.
+std::vector<int> answerCoinCellsKilledAfter(std::optional<int> frames) {
+    constexpr Position kCoinPuzzle{0, 1, 0};
     constexpr int kCoins = 4;
-    constexpr int kFlightFrames = 2 * Driver::kFramesPerSecond;
-    for (int frame = 0; frame <= kFlightFrames; ++frame) {
-        Player player;
-        player.hasReached(kCoinPuzzle);
-        player.startPuzzle();
-        const int before = player.game().coins();
-        player.game().cutAfter(frame);
+    Player player;
+    player.hasReached(kCoinPuzzle);
+    player.startPuzzle();
+    const int before = player.game().coins();
+    std::vector<int> writes;
+    {
+        const WriteLog log(player);
+        if (frames) player.game().cutAfter(*frames);
         try {
             player.game().swipe("PLAY");
             player.game().wait(2);
         } catch (const RunCut&) {
         }
-        player.kill();
-        player.startPuzzle();
-        player.game().wait(2.5);
-        if (std::ranges::count(player.game().puzzle()->found, "PLAY") == 0) {
-            player.game().swipe("PLAY");
-            player.game().wait(2);
-        }
-        EXPECT_EQ(player.game().coins() - before, kCoins) << "killed " << frame << " frames into the answer";
+        writes = log.frames();
+    }
+    player.kill();
+    player.startPuzzle();
+    player.game().wait(2.5);
+    if (std::ranges::count(player.game().puzzle()->found, "PLAY") == 0) {
+        player.game().swipe("PLAY");
+        player.game().wait(2);
+    }
+    EXPECT_EQ(player.game().coins() - before, kCoins) << "killed " << frames.value_or(-1) << " frames into the answer";
+    return writes;
+}
+
+// The letters of an answer land one after another, each paying its cell's coin as it lands, so a kill in the middle of
+// the flight leaves the rest of the coins on the board to be won when the answer is found again.
+TEST(KilledCoinCells, EachCoinIsPaidOnceWheneverTheGameIsKilled) {
+    const std::vector<int> writes = answerCoinCellsKilledAfter(std::nullopt);
+    answerCoinCellsKilledAfter(0);
+    for (const int frame : killsBeforeEachWrite(writes)) {
+        EXPECT_EQ(answerCoinCellsKilledAfter(frame), writesUpTo(writes, frame)) << "the lives differ before " << frame;
     }
 }
 

@@ -1,10 +1,10 @@
 #include "features/challenge/medals_dialog.h"
 
 #include "framework/feedback/sound.h"
-#include "framework/header/header_manager.h"
 #include "framework/scenes/screen_fader.h"
 #include "monetization/rewards/reward_videos.h"
 #include "platform/engine/flow/tweens.h"
+#include "platform/engine/widgets/text.h"
 
 namespace quorbly {
 namespace {
@@ -21,10 +21,7 @@ void MedalsDialog::onCreate() {
     onClick("btnClaim", &MedalsDialog::btnDone);
     bind<Text>("txtCoins").setNumber(Const::Category_Completion_Coins);
     showMedal();
-    if (const int owed = std::exchange(consts.owedLevelReward, 0); owed > 0) {
-        isOwed_ = true;
-        prize_.takeOver({.coins = owed});
-    }
+    if (const int owed = std::exchange(consts.owedLevelReward, 0); owed > 0) prize_.takeOver({.coins = owed});
 }
 
 void MedalsDialog::onDisable() {
@@ -61,10 +58,8 @@ void MedalsDialog::setButtonsInteractable(bool interactable) {
 void MedalsDialog::btnWatchAd() {
     consts._2xCoinFor = "catergorycomplete";
     consts._2xheader = Const::CategoryUpLabel;
-    // The dialog that follows the video owes the doubled coins instead.
-    CUtils::ShowRewardAds(ctx, Const::Category_Completion_Coins, CommonConst::WORLD_SCENE_NO, [prize = Ref{prize_}] {
-        if (prize) prize->release();
-    });
+    CUtils::ShowRewardAds(ctx, Const::Category_Completion_Coins, CommonConst::WORLD_SCENE_NO,
+                          prize_.releaseWhenWatched());
 }
 
 void MedalsDialog::btnDone() {
@@ -74,7 +69,7 @@ void MedalsDialog::btnDone() {
     instance<Sound>().Play(Sound::Others::_2xPopup, kVolume);
     particleSystem2_.play();
     particleSystem3_.play();
-    isOwed_ ? prize_.pay() : payCoins(ctx, Const::Category_Completion_Coins);
+    prize_.payOr({.coins = Const::Category_Completion_Coins});
     start(leave());
 }
 

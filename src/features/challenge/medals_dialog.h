@@ -28,9 +28,9 @@ private:
     Particles& particleSystem1_ = bind<Particles>("particleSystem1");
     Particles& particleSystem2_ = bind<Particles>("particleSystem2");
     Particles& particleSystem3_ = bind<Particles>("particleSystem3");
+    /// Holds the coins that the win stored as owed, so that the dialog pays them however it goes.
     PromisedPrize& prize_ = node().as<PromisedPrize>();
     bool isClaimed_ = false;
-    bool isOwed_ = false;  ///< The win stored the coins as owed, so the dialog pays them however it goes.
 };
 
 }  // namespace quorbly

@@ -20,8 +20,12 @@
 namespace quorbly {
 namespace {
 
-constexpr const char* kSpinsGift = "0|Free_Spins|2";
 constexpr int kGiftSpins = 2;
+
+/// The challenge's gift as a waiting daily gift: its day, kind and amount.
+std::string spinsGift() {
+    return fmt::format("0|{}|{}", CommonConst::SPIN_TAG, kGiftSpins);
+}
 
 std::string titleOf(const Season_Missions& challenge) {
     return challenge.name + " Challenge";
@@ -75,7 +79,7 @@ void SeasonalDialog::ButtonClaim() {
     prefs.seasonMissionCounter.set(0);
     if (auto* stickers = find<Stickers>()) stickers->HideSeasonMission();
     // The gift comes a dialog or two later, but it is won with the claim that has just been stored.
-    consts.currentDailyBonusOffer = consts.owedDailyBonusOffer = kSpinsGift;
+    consts.currentDailyBonusOffer = consts.owedDailyBonusOffer = spinsGift();
     PromisedPrize::owe(ctx, {.spins = kGiftSpins});
     if (offerDoubling()) return;
     payCoins(ctx, challenge_->coins);

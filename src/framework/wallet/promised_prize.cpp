@@ -30,6 +30,7 @@ void PromisedPrize::promise(Prize prize) {
 }
 
 void PromisedPrize::takeOver(Prize prize) {
+    held_ = true;
     owed_.coins += prize.coins;
     owed_.spins += prize.spins;
 }
@@ -38,8 +39,19 @@ void PromisedPrize::owe(Context& ctx, Prize prize) {
     addToStoredDebt(ctx.prefs, prize);
 }
 
+void PromisedPrize::payOr(Prize plain) {
+    held_ ? pay() : payPrize(ctx, plain);
+}
+
 Prize PromisedPrize::release() {
     return withoutStoredDebt(prefs, std::exchange(owed_, {}));
+}
+
+std::function<void()> PromisedPrize::releaseWhenWatched(std::function<void()> then) {
+    return [prize = Ref{*this}, then = std::move(then)] {
+        if (prize) prize->release();
+        if (then) then();
+    };
 }
 
 void PromisedPrize::payPrize(Context& ctx, Prize prize) {

@@ -1,6 +1,8 @@
 // A prize that is won already, and only waits for an animation to reveal it or for a tap to claim it.
 #pragma once
 
+#include <functional>
+
 #include "state/game_component.h"
 
 namespace quorbly {
@@ -20,8 +22,14 @@ public:
     /// Holds a prize that `owe` stored as owed already.
     void takeOver(Prize prize);
     void pay() { payPrize(ctx, release()); }
+    /// Pays what it holds, or `plain` when it was never given a prize to hold: for a dialog that pays its reward itself
+    /// unless it took over a debt.
+    void payOr(Prize plain);
     /// Ends the promise unpaid, for a caller that hands the prize on.
     Prize release();
+    /// The callback of a video that doubles the prize: the dialog after the video owes it instead, so the callback ends
+    /// this promise unpaid, if its dialog still stands, and then runs `then`.
+    [[nodiscard]] std::function<void()> releaseWhenWatched(std::function<void()> then = {});
 
     static void payPrize(Context& ctx, Prize prize);
     /// For a prize that is won before the dialog that pays it opens: the next start pays it unless a dialog takes it
@@ -35,6 +43,7 @@ private:
     void onQuit() override { pay(); }
 
     Prize owed_;
+    bool held_ = false;
 };
 
 }  // namespace quorbly

@@ -2,10 +2,10 @@
 
 #include "framework/feedback/sound.h"
 #include "framework/feedback/toast.h"
-#include "framework/header/header_manager.h"
 #include "monetization/ads/ad_manager.h"
 #include "monetization/rewards/reward_videos.h"
 #include "platform/engine/widgets/button.h"
+#include "platform/engine/widgets/particles.h"
 
 namespace quorbly {
 
@@ -31,7 +31,6 @@ void LevelUPDialog::onStart() {
 
     if (const int owed = std::exchange(consts.owedLevelReward, 0); owed > 0 && prefs.IsLastLevel()) {
         coin_ = owed;
-        isOwed_ = true;
         prize_.takeOver({.coins = owed});
     }
     consts._2xCoin = coin_;
@@ -43,17 +42,14 @@ void LevelUPDialog::onStart() {
 
 void LevelUPDialog::watchAd() {
     if (claim_) return;
-    // The dialog that follows the video owes the doubled coins instead.
-    CUtils::ShowRewardAds(ctx, coin_, nextScene(), [prize = Ref{prize_}] {
-        if (prize) prize->release();
-    });
+    CUtils::ShowRewardAds(ctx, coin_, nextScene(), prize_.releaseWhenWatched());
 }
 
 void LevelUPDialog::btnClaim() {
     // Off the frontier there is nothing to pay, and "Ok" is the only way out.
     if (!prefs.IsLastLevel()) return Close();
     if (std::exchange(claim_, true)) return;
-    isOwed_ ? prize_.pay() : payCoins(ctx, coin_);
+    prize_.payOr({.coins = coin_});
     bind<Button>("btnWatchAd").setInteractable(false);
     bind<Particles>("particleSystem1").play();
     bind<Particles>("particleSystem2").play();

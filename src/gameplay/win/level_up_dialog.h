@@ -18,10 +18,10 @@ private:
     void watchAd();
     [[nodiscard]] int nextScene() const;
 
+    /// Holds the coins that the win stored as owed, so that the dialog pays them however it goes.
     PromisedPrize& prize_ = node().as<PromisedPrize>();
     int coin_ = consts.Level_Completion_Coins;
     bool claim_ = false;
-    bool isOwed_ = false;  ///< The win stored the coins as owed, so the dialog pays them however it goes.
 };
 
 }  // namespace quorbly

@@ -86,6 +86,8 @@ public:
     void shot(const std::filesystem::path& file);
 
     [[nodiscard]] bool running() const { return running_; }
+    /// The frames run since the start, paused ones included, as `cutAfter` counts them. A frame counts once it is over.
+    [[nodiscard]] std::int64_t framesRun() const { return framesRun_; }
     [[nodiscard]] const std::string& scene() { return engine().stage().activeScene().name; }
     /// The current dialog's kind, or its template's name when it has none. Empty when no dialog is open.
     [[nodiscard]] std::string dialog();

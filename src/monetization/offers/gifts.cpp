@@ -20,6 +20,8 @@ void SpecialGifts(Context& ctx) {
         remote.hasGift = dialog == nullptr;
         if (!dialog) return;
         dialog->LoadOffer(gift->first, *gift->amount, "Special Gift", gift->second, GiftDialog::GiftType::CommonGift);
+        // Off its queue, the gift lives in this dialog alone, which from now on owes it until it is paid.
+        dialog->promiseGift();
     }
     remote.MessageWithCoins.clear();
 }

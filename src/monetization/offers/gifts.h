@@ -12,7 +12,9 @@ struct Context;
 
 namespace CUtils {
 
-/// Shows the special gift, if one waits. While another dialog is in the way, it goes on waiting.
+/// Shows the special gift, if one waits. While another dialog is in the way, it goes on waiting. Once shown, the gift
+/// is owed until it is paid: by its claim, when its dialog goes or the app quits first, or at the next start after a
+/// kill.
 void SpecialGifts(Context& ctx);
 /// Shows the gift of `Const::currentDailyBonusOffer`, if one waits, in the place of the current dialog.
 void LoadOffer(Context& ctx, std::string_view title);

@@ -34,11 +34,7 @@ void _2xCommonDialog::btnWatchAd() {
     if (claim_) return;
     consts.JumpDialogType = reward_.origin;
     consts.JumpDialogPregenrated = reward_.isPregenrated;
-    CUtils::ShowRewardAds(ctx, reward_.coins, 0, [prize = Ref{prize_}, on2xClaim = reward_.on2xClaim] {
-        // The dialog that follows the video owes the doubled reward instead.
-        if (prize) prize->release();
-        if (on2xClaim) on2xClaim();
-    });
+    CUtils::ShowRewardAds(ctx, reward_.coins, 0, prize_.releaseWhenWatched(reward_.on2xClaim));
     ctx.analytics.SendEvent("activity", "event", "2xclaim");
 }
 
