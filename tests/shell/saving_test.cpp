@@ -1,7 +1,11 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include "framework/dialogs/dialog_controller.h"
+#include "gameplay/win/win_dialog.h"
+#include "platform/engine/widgets/button.h"
 #include "player/scenario.h"
+#include "shell/menu/hamburger_menu.h"
 
 namespace quorbly {
 namespace {
@@ -19,6 +23,27 @@ struct Saving : Scenario {
     }
     void allowWrites() { sqlite3_close(std::exchange(intruder, nullptr)); }
     ~Saving() override { allowWrites(); }
+
+    /// No title or button under the root is under the banner, but for a shade as large as the window.
+    void expectBannerClearOf(const Node& root, std::string_view what) {
+        const std::vector<PlacedNode> order = game().engine().stage().drawOrder();
+        const auto visible = [](const PlacedNode& placed) {
+            return placed.clip.intersection(placed.transform.bounds(placed.node->size()));
+        };
+        const auto banner = std::ranges::find_if(order, [](const PlacedNode& placed) {
+            return placed.node->id().starts_with("saveWarning") && !placed.node->id().ends_with("Text");
+        });
+        ASSERT_NE(banner, order.end()) << describeScreen();
+        for (const PlacedNode& placed : order) {
+            const auto* button = placed.node->tryAs<Button>();
+            const bool title = placed.node->id() == "txtTitle" || placed.node->id() == "title";
+            if (!placed.node->isInside(root) || placed.alpha <= 0 || placed.node->box().bleed ||
+                (!title && !(button && button->interactable()))) {
+                continue;
+            }
+            EXPECT_TRUE(visible(placed).intersection(visible(*banner)).empty()) << what << ": " << placed.node->id();
+        }
+    }
 
     sqlite3* intruder = nullptr;
 };
@@ -68,6 +93,47 @@ TEST_F(Saving, WhileProgressCannotBeSavedThePlayerSeesSo) {
     allowWrites();
     game().frames(1);
     EXPECT_THAT(game().texts(), Not(Contains(HasSubstr("not being saved"))));
+}
+
+TEST_F(Saving, TheBannerHidesNoTitleOrButtonOfAnyDialog) {
+    hasReached({1, 1, 2});
+    arriveHome();
+    blockWrites();
+    setCoins(1240);
+    int opened = 0;
+    for (int kind = 0; kind < kDialogTypeCount; ++kind) {
+        dialogs(ctx()).CloseCurrentDialog();
+        game().open(static_cast<DialogType>(kind));
+        game().wait(2);
+        if (const Dialog* dialog = dialogs(ctx()).getCurrentDialog()) {
+            ++opened;
+            expectBannerClearOf(dialog->node(), dialogTypeName(static_cast<DialogType>(kind)));
+        }
+    }
+    EXPECT_GT(opened, kDialogTypeCount * 3 / 4);
+}
+
+TEST_F(Saving, TheBannerHidesNoButtonOfTheSideMenu) {
+    hasReached({1, 1, 2});
+    arriveHome();
+    blockWrites();
+    setCoins(1240);
+    tap("btnMenu");
+    game().wait(1);
+    const auto* menu = find<HamburgerMenu>();
+    ASSERT_NE(menu, nullptr);
+    expectBannerClearOf(menu->node(), "the side menu");
+}
+
+TEST_F(Saving, TheBannerHidesNoTitleOrButtonOfTheWinPanel) {
+    startPuzzle();
+    blockWrites();
+    solvePuzzle();
+    waitUntil([&] { return ctx().consts.Is_WinDialogOpen; });
+    game().wait(3);
+    const auto* panel = find<WinDialog>();
+    ASSERT_NE(panel, nullptr);
+    expectBannerClearOf(panel->node(), "the win panel");
 }
 
 TEST_F(Saving, AQuitThatCannotSaveSaysWhatWasNotKept) {
