@@ -5,6 +5,7 @@
 #include "gameplay/win/win_dialog.h"
 #include "platform/engine/widgets/button.h"
 #include "player/scenario.h"
+#include "shell/lost_progress.h"
 #include "shell/menu/hamburger_menu.h"
 
 namespace quorbly {
@@ -147,6 +148,25 @@ TEST_F(Saving, AQuitThatCannotSaveSaysWhatWasNotKept) {
     restart();
     game().wait(1);
     EXPECT_NE(game().coins(), 300);
+}
+
+TEST_F(Saving, WhatWasNotKeptIsNamedByWhatItHeld) {
+    struct Case {
+        std::vector<std::string> keys;
+        const char* says;
+    };
+    const std::vector<Case> cases{
+        {{"coins"}, "since the last save: your coins."},
+        {{"level_progress", "Completed_World_3", "extra_words_1_2_3"},
+         "since the last save: your place in the puzzles."},
+        {{"unlocked_level", "coins", "shufflecount"}, "your coins, your place in the puzzles and other progress."},
+        {{"shufflecount"}, "since the last save: your latest progress."},
+    };
+    for (const Case& each : cases) {
+        EXPECT_THAT(unsavedProgressText(prefs(), each.keys, "the disk is full").value(), HasSubstr(each.says))
+            << testing::PrintToString(each.keys);
+    }
+    EXPECT_EQ(unsavedProgressText(prefs(), {}, "the disk is full"), std::nullopt);
 }
 
 TEST_F(Saving, AQuitThatSavesSaysNothing) {
