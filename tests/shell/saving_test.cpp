@@ -2,6 +2,8 @@
 #include <sqlite3.h>
 
 #include "framework/dialogs/dialog_controller.h"
+#include "gameplay/board/word_region.h"
+#include "gameplay/wheel/pan.h"
 #include "gameplay/win/win_dialog.h"
 #include "platform/engine/widgets/button.h"
 #include "player/scenario.h"
@@ -25,16 +27,29 @@ struct Saving : Scenario {
     void allowWrites() { sqlite3_close(std::exchange(intruder, nullptr)); }
     ~Saving() override { allowWrites(); }
 
+    /// Where the banner shows, of the places that it has, when nothing that takes a tap, such as an ad, is drawn over
+    /// its middle.
+    std::optional<Rect> banner(const std::vector<PlacedNode>& order) {
+        const auto placeOf = [&](const Node* node) {
+            return std::ranges::find_if(order, [&](const PlacedNode& placed) { return placed.node == node; });
+        };
+        const auto shown = std::ranges::find_if(order, [](const PlacedNode& placed) {
+            return placed.node->id().starts_with("saveWarning") && !placed.node->id().ends_with("Text");
+        });
+        if (shown == order.end()) return std::nullopt;
+        const Rect area = shown->node->worldBounds();
+        if (const Node* over = Stage::hit(order, area.center()); over && placeOf(over) > shown) return std::nullopt;
+        return area;
+    }
+
     /// No title or button under the root is under the banner, but for a shade as large as the window.
     void expectBannerClearOf(const Node& root, std::string_view what) {
         const std::vector<PlacedNode> order = game().engine().stage().drawOrder();
         const auto visible = [](const PlacedNode& placed) {
             return placed.clip.intersection(placed.transform.bounds(placed.node->size()));
         };
-        const auto banner = std::ranges::find_if(order, [](const PlacedNode& placed) {
-            return placed.node->id().starts_with("saveWarning") && !placed.node->id().ends_with("Text");
-        });
-        ASSERT_NE(banner, order.end()) << describeScreen();
+        const std::optional<Rect> shown = banner(order);
+        ASSERT_TRUE(shown) << describeScreen();
         for (const PlacedNode& placed : order) {
             const auto* button = placed.node->tryAs<Button>();
             const bool title = placed.node->id() == "txtTitle" || placed.node->id() == "title";
@@ -42,8 +57,23 @@ struct Saving : Scenario {
                 (!title && !(button && button->interactable()))) {
                 continue;
             }
-            EXPECT_TRUE(visible(placed).intersection(visible(*banner)).empty()) << what << ": " << placed.node->id();
+            EXPECT_TRUE(visible(placed).intersection(*shown).empty()) << what << ": " << placed.node->id();
         }
+    }
+
+    /// While saves fail, the banner covers no part of the region that a board may fill, nor of the wheel.
+    void expectBoardAndWheelInSight(std::string_view what) {
+        blockWrites();
+        setCoins(900);
+        game().wait(1);
+        const auto* board = find<WordRegion>();
+        const auto* wheel = find<Pan>();
+        ASSERT_TRUE(board && wheel);
+        const std::optional<Rect> shown = banner(game().engine().stage().drawOrder());
+        ASSERT_TRUE(shown) << describeScreen();
+        EXPECT_TRUE(board->node().worldBounds().intersection(*shown).empty()) << what;
+        EXPECT_TRUE(wheel->node().worldBounds().intersection(*shown).empty()) << what;
+        allowWrites();
     }
 
     sqlite3* intruder = nullptr;
@@ -124,6 +154,18 @@ TEST_F(Saving, TheBannerHidesNoButtonOfTheSideMenu) {
     const auto* menu = find<HamburgerMenu>();
     ASSERT_NE(menu, nullptr);
     expectBannerClearOf(menu->node(), "the side menu");
+}
+
+TEST_F(Saving, TheBannerLeavesThePuzzleAndTheRaceInSight) {
+    hasReached({1, 0, 2});
+    setCoins(1000);
+    startPuzzle();
+    expectBoardAndWheelInSight("a puzzle");
+    restart();
+    tap("MultiplayerBtn");
+    tap("btnPlay");
+    waitUntil([&] { return game().puzzle().value_or(Driver::Puzzle{}).ready; });
+    expectBoardAndWheelInSight("a race");
 }
 
 TEST_F(Saving, TheBannerHidesNoTitleOrButtonOfTheWinPanel) {

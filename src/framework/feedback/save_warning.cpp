@@ -5,6 +5,7 @@
 #include "framework/dialogs/dialog_controller.h"
 #include "platform/engine/widgets/button.h"
 #include "platform/engine/widgets/scroll_view.h"
+#include "state/constants/common_const.h"
 
 namespace quorbly {
 namespace {
@@ -36,12 +37,13 @@ void SaveWarning::show(const std::string& reason) {
         "Progress is not being saved: {}. It is kept while the game stays open, and saved as soon as the "
         "disk takes it.",
         reason);
-    for (Text* message : {&message_, &messageAtBottom_, &messageOverDialog_}) message->setText(text);
+    for (Text* message : {&message_, &messageAtBottom_, &messageOverDialog_, &messageUnderWheel_})
+        message->setText(text);
     place();
 }
 
 void SaveWarning::hide() {
-    for (Node* banner : {&banner_, &bannerAtBottom_, &bannerOverDialog_}) banner->setActive(false);
+    for (Node* banner : {&banner_, &bannerAtBottom_, &bannerOverDialog_, &bannerUnderWheel_}) banner->setActive(false);
     shown_ = false;
     reason_.clear();
 }
@@ -50,6 +52,9 @@ void SaveWarning::place() {
     Node* chosen = &banner_;
     if (isDialogActive(ctx) || consts.Is_WinDialogOpen) {
         chosen = &bannerOverDialog_;
+    } else if (engine().stage().activeScene().buildIndex == CommonConst::GAMEPLAY_SCENE_NO) {
+        // The board may fill all from the header down to the wheel, and under the wheel is room for the ad alone.
+        chosen = &bannerUnderWheel_;
     } else if (const Under under = whatIsUnder(banner_); under != Under::Nothing) {
         // A list brings its lower rows up from under the banner at the bottom, but not its first one down from under
         // the banner at the top.
@@ -58,7 +63,8 @@ void SaveWarning::place() {
             chosen = &bannerAtBottom_;
         }
     }
-    for (Node* banner : {&banner_, &bannerAtBottom_, &bannerOverDialog_}) banner->setActive(banner == chosen);
+    for (Node* banner : {&banner_, &bannerAtBottom_, &bannerOverDialog_, &bannerUnderWheel_})
+        banner->setActive(banner == chosen);
 }
 
 SaveWarning::Under SaveWarning::whatIsUnder(Node& banner) {

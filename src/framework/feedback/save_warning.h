@@ -29,9 +29,11 @@ private:
     Node& banner_ = bind("saveWarning");
     Node& bannerAtBottom_ = bind("saveWarningAtBottom");
     Node& bannerOverDialog_ = bind("saveWarningOverDialog");
+    Node& bannerUnderWheel_ = bind("saveWarningUnderWheel");
     Text& message_ = bind<Text>("saveWarningText");
     Text& messageAtBottom_ = bind<Text>("saveWarningAtBottomText");
     Text& messageOverDialog_ = bind<Text>("saveWarningOverDialogText");
+    Text& messageUnderWheel_ = bind<Text>("saveWarningUnderWheelText");
     std::string reason_;
     bool shown_ = false;
 };
