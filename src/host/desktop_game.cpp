@@ -32,12 +32,8 @@ private:
     std::chrono::steady_clock::time_point last_;
 };
 
-}  // namespace
-
-void playOnDesktop(const GameOptions& options, bool verbose) {
-    Log log;
-    log.setEnabled(false);
-    if (verbose) log.keepEnabled();
+/// Plays until the player quits, and answers what could not be saved.
+std::optional<std::string> play(const GameOptions& options, Log& log) {
     GameFiles files(options, log);
     FontLibrary fonts;
     Window window(fonts);
@@ -66,8 +62,17 @@ void playOnDesktop(const GameOptions& options, bool verbose) {
         window.present(engine.draw());
         if (!std::exchange(shown, true)) log.debug("The first frame is on screen");
     }
-    // The window is gone by now, so what could not be saved gets a window of its own.
-    if (const std::optional<std::string> unsaved = app.quit()) {
+    return app.quit();
+}
+
+}  // namespace
+
+void playOnDesktop(const GameOptions& options, bool verbose) {
+    Log log;
+    log.setEnabled(false);
+    if (verbose) log.keepEnabled();
+    // The game's window is gone by now, so what could not be saved gets a window of its own.
+    if (const std::optional<std::string> unsaved = play(options, log)) {
         log.error("{}", *unsaved);
         showMessageWindow("Quorbly", *unsaved);
     }

@@ -1,7 +1,5 @@
 #include "host/running_game.h"
 
-#include <fmt/ranges.h>
-
 #include "framework/feedback/toast.h"
 #include "platform/desktop/system/folders.h"
 
@@ -65,19 +63,30 @@ RunningGame::RunningGame(const GameOptions& options, GameFiles& files, const Per
             throw std::runtime_error(fmt::format("the remote setting {} is not given as JSON", key));
         }
     }
-    // The toast comes with the header, so what is found before it waits for it.
+    // The toast comes with the header, so what is found before it waits for it. The values found damaged in one
+    // frame are told together, at its end.
     Context& ctx = app_.context();
-    if (const std::optional<std::string>& notice = files.data.damageNotice()) damageNotices_.push_back(*notice);
-    files.data.reportDamageTo([this, &ctx](const std::string& notice) {
-        if (headerStarted_) return showToast(ctx, notice, kDamageNoticeSeconds);
-        damageNotices_.push_back(notice);
+    files.data.reportDamageTo([this](const std::string& key, const std::filesystem::path& copy) {
+        damagedKeys_.push_back(key);
+        damagedCopy_ = copy.filename().string();
     });
     ctx.events.headerStarted.connect(ctx, [this, &ctx] {
         headerStarted_ = true;
-        // One toast at a time shows, so the notices share one.
-        if (damageNotices_.empty()) return;
-        showToast(ctx, fmt::format("{}", fmt::join(std::exchange(damageNotices_, {}), " ")), kDamageNoticeSeconds);
+        if (const std::optional<std::string>& notice = files_.data.damageNotice()) {
+            showNotice(ctx, *notice, kDamageNoticeSeconds);
+        }
+        tellDamage();
     });
+    ctx.events.preferencesCommitted.connect(ctx, [this] { tellDamage(); });
+    ctx.events.preferencesFailed.connect(ctx, [this](const std::string&) { tellDamage(); });
+}
+
+void RunningGame::tellDamage() {
+    if (!headerStarted_ || damagedKeys_.empty()) return;
+    Context& ctx = app_.context();
+    if (const auto notice = damaged_.notice(ctx.prefs, std::exchange(damagedKeys_, {}), damagedCopy_)) {
+        showNotice(ctx, *notice, kDamageNoticeSeconds);
+    }
 }
 
 RunningGame::~RunningGame() {

@@ -11,6 +11,7 @@
 #include "platform/services/analytics/analytics_file.h"
 #include "platform/services/notifications/notification_folder.h"
 #include "shell/app.h"
+#include "shell/lost_progress.h"
 
 namespace quorbly {
 
@@ -63,7 +64,12 @@ private:
     NotificationFolder notifications_;
     Services services_;
     App app_;
-    std::vector<std::string> damageNotices_;  ///< Found before the toast could show them.
+    /// Tells what the values found damaged since the last time held.
+    void tellDamage();
+
+    std::vector<std::string> damagedKeys_;  ///< Not told yet.
+    std::string damagedCopy_;               ///< The name of the folder that keeps the store as it was.
+    DamagedProgress damaged_;
     bool headerStarted_ = false;
 };
 

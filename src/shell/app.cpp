@@ -7,7 +7,7 @@
 #include "online/install.h"
 #include "platform/services/hosted/hosted_services.h"
 #include "shell/install.h"
-#include "shell/unsaved_progress.h"
+#include "shell/lost_progress.h"
 
 namespace quorbly {
 
@@ -42,7 +42,7 @@ std::optional<std::string> App::quit() {
     const bool saved = commit() || commit();
     context_.services.hosted.finishTransactions();
     if (saved) return std::nullopt;
-    return unsavedProgressText(store.unsavedKeys(), store.failure());
+    return unsavedProgressText(context_.prefs, store.unsavedKeys(), store.failure());
 }
 
 // The store logs a failed write itself, and tries it again with the next commit.

@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <optional>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -36,6 +37,8 @@ TEST(Settings, ThePlayersFileReplacesOnlyWhatItNames) {
     EXPECT_EQ(mine.server, "http://a");
     EXPECT_EQ(mine.promotedApps.numbrook.storeId(), "n&referrer=" + shipped.promotedApps.numbrook.referrer);
     EXPECT_EQ(mine.supportEmail, shipped.supportEmail);
+    EXPECT_EQ(settingsWith(R"({"promotedApps": {"tessaly": {}}, "adUnits": {}})").adUnits.admobBanner,
+              shipped.adUnits.admobBanner);
 }
 
 TEST(Settings, AMistakeNamesTheFileButNoValue) {
@@ -61,6 +64,11 @@ TEST(Settings, AFileThatCannotBeUsedSaysWhatIsWrongWithIt) {
         {R"({"adUnits": "x"})", "/adUnits is of the wrong type"},
         {R"({"promotedApps": {"tessaly": 3}})", "/promotedApps/tessaly is of the wrong type"},
         {R"({"adUnits": {"nothing": "x"}})", "there is no setting /adUnits/nothing"},
+        {R"({"server": null})", "/server is of the wrong type"},
+        {R"({"server": []})", "/server is of the wrong type"},
+        {R"({"server": {}})", "/server is of the wrong type"},
+        {R"({"adUnits": null})", "/adUnits is of the wrong type"},
+        {R"({"nothing": {}})", "there is no setting /nothing"},
     };
     for (const Case& each : cases) {
         const TempFolder temp;
@@ -76,12 +84,37 @@ TEST(Settings, AFileThatCannotBeUsedSaysWhatIsWrongWithIt) {
     }
 }
 
+/// Puts the variables back as they were, set or not, whatever the test did to them.
+class SavedEnvironment {
+public:
+    explicit SavedEnvironment(std::initializer_list<const char*> names) {
+        for (const char* name : names) {
+            const char* value = std::getenv(name);
+            saved_.emplace_back(name, value ? std::optional<std::string>{value} : std::nullopt);
+        }
+    }
+    SavedEnvironment(const SavedEnvironment&) = delete;
+    SavedEnvironment& operator=(const SavedEnvironment&) = delete;
+    ~SavedEnvironment() {
+        for (const auto& [name, value] : saved_) {
+            if (value) {
+                setenv(name.c_str(), value->c_str(), 1);
+            } else {
+                unsetenv(name.c_str());
+            }
+        }
+    }
+
+private:
+    std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+};
+
 TEST(Folders, WithoutHomeTheUserDatabaseNamesTheHomeFolder) {
     const passwd* user = getpwuid(getuid());
     ASSERT_NE(user, nullptr);
-    const std::string saved = std::getenv("HOME") ? std::getenv("HOME") : "";
-    const std::string data = std::getenv("XDG_DATA_HOME") ? std::getenv("XDG_DATA_HOME") : "";
+    const SavedEnvironment saved{"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME"};
     unsetenv("XDG_DATA_HOME");
+    unsetenv("XDG_CONFIG_HOME");
     for (const char* home : {static_cast<const char*>(nullptr), "", "relative"}) {
         if (home) {
             setenv("HOME", home, 1);
@@ -92,12 +125,11 @@ TEST(Folders, WithoutHomeTheUserDatabaseNamesTheHomeFolder) {
     }
     setenv("HOME", "/home/someone", 1);
     EXPECT_EQ(configFolder(), "/home/someone/.config/quorbly");
-    if (saved.empty()) {
-        unsetenv("HOME");
-    } else {
-        setenv("HOME", saved.c_str(), 1);
-    }
-    if (!data.empty()) setenv("XDG_DATA_HOME", data.c_str(), 1);
+    // A relative variable is no place to write to, so the home folder's is taken.
+    setenv("XDG_CONFIG_HOME", "relative", 1);
+    EXPECT_EQ(configFolder(), "/home/someone/.config/quorbly");
+    setenv("XDG_CONFIG_HOME", "/etc/mine", 1);
+    EXPECT_EQ(configFolder(), "/etc/mine/quorbly");
 }
 
 TEST(Analytics, AFileKeepsTheNewestLinesWithinItsBound) {

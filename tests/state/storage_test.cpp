@@ -188,10 +188,10 @@ TEST_F(DataFolders, AValueThatFailsItsCheckIsReportedAndKeptAside) {
         folder.plainStore().set("coins", coins);
         ASSERT_TRUE(folder.plainStore().commit());
     }
-    std::vector<std::string> notices;
+    std::vector<std::pair<std::string, fs::path>> notices;
     {
         DataFolder folder = open();
-        folder.reportDamageTo([&](const std::string& text) { notices.push_back(text); });
+        folder.reportDamageTo([&](const std::string& key, const fs::path& copy) { notices.emplace_back(key, copy); });
         EXPECT_EQ(folder.encryptedStore().getInt("unlocked_level"), 12);
         EXPECT_EQ(folder.encryptedStore().getInt("coins", 200), 200);
         EXPECT_EQ(folder.encryptedStore().getInt("coins", 200), 200);
@@ -199,8 +199,8 @@ TEST_F(DataFolders, AValueThatFailsItsCheckIsReportedAndKeptAside) {
         ASSERT_TRUE(folder.plainStore().commit());
     }
     ASSERT_EQ(notices.size(), 1U);
-    EXPECT_THAT(notices[0], HasSubstr("damaged-1"));
-    EXPECT_THAT(notices[0], HasSubstr("coins"));
+    EXPECT_EQ(notices[0].first, "coins");
+    EXPECT_EQ(notices[0].second, root / "damaged-1");
     // The copy opens under its own secret, with the damaged value as it was.
     for (const std::string name : {"secret", "preferences.db", "preferences.db-wal"}) {
         fs::remove(root / name);

@@ -14,10 +14,13 @@ void Toast::ShowMessage(std::string msg, float time, float delay) {
     log.debug("[TOAST] Message :{}", msg);
     if (isShowing_) return;
     queue_.push_back({std::move(msg), time});
-    after(delay, [this] {
-        node().setSorting(isDialogActive(ctx) ? "UI3" : "Default", kAboveTheRest);
-        ShowOldestToast();
-    });
+    after(delay, [this] { ShowOldestToast(); });
+}
+
+void Toast::ShowNotice(std::string msg, float time) {
+    log.debug("[TOAST] Notice :{}", msg);
+    queue_.push_back({std::move(msg), time});
+    ShowOldestToast();
 }
 
 void Toast::SetEnabled(bool enabled) {
@@ -37,6 +40,8 @@ void Toast::ShowOldestToast() {
 
 Routine Toast::Show(AToast toast) {
     isShowing_ = true;
+    // Over the dialog that shows now, which may not be the one that showed when the message came.
+    node().setSorting(isDialogActive(ctx) ? "UI3" : "Default", kAboveTheRest);
     message_.setText(toast.msg);
     instance<Sound>().Play(Sound::Others::Toast, 0.25F);
     tween::fadeGroup(background_, 1, kFadeSeconds);
@@ -50,6 +55,10 @@ Routine Toast::Show(AToast toast) {
 
 void showToast(Context& ctx, std::string msg, float time, float delay) {
     if (auto* toast = ctx.engine.find<Toast>()) toast->ShowMessage(std::move(msg), time, delay);
+}
+
+void showNotice(Context& ctx, std::string msg, float time) {
+    if (auto* toast = ctx.engine.find<Toast>()) toast->ShowNotice(std::move(msg), time);
 }
 
 bool requireInternet(Context& ctx) {

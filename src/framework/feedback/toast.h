@@ -15,6 +15,8 @@ public:
 
     /// Dropped while another message shows.
     void ShowMessage(std::string msg, float time, float delay = 0);
+    /// Waits for its turn, however many messages come before it, since it tells of something that is lost.
+    void ShowNotice(std::string msg, float time);
     void CleanQueue() { queue_.clear(); }
     void SetEnabled(bool enabled);
     void testTostMsg();
@@ -36,6 +38,8 @@ private:
 
 /// Shows the message for `time` seconds, once the toast exists.
 void showToast(Context& ctx, std::string msg, float time, float delay = 0);
+/// Shows the notice for `time` seconds in its turn, once the toast exists.
+void showNotice(Context& ctx, std::string msg, float time);
 
 /// Whether the network can be used. When it cannot, a toast says so.
 bool requireInternet(Context& ctx);

@@ -20,7 +20,6 @@
 namespace quorbly {
 namespace {
 
-constexpr const char* kLevelProgressKey = "level_progress";
 constexpr float kMatchTestDelay = 1;
 constexpr float kAnswerVolume = 0.5F;
 constexpr float kRequiredLetterSeconds = 1.5F;

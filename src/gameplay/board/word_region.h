@@ -15,6 +15,9 @@ class WordRegion final : public GameComponent {
 public:
     using GameComponent::GameComponent;
 
+    /// Which lines of the frontier puzzle are shown.
+    static constexpr std::string_view kLevelProgressKey = "level_progress";
+
     /// Replaces the board with that puzzle's.
     void Load(const Words& gameLevel);
     /// Takes the board away and returns its cells to the pool.

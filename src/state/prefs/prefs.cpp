@@ -1,6 +1,7 @@
 #include "state/prefs/prefs.h"
 
 #include <algorithm>
+#include <array>
 
 #include "state/prefs/prefs_arrays.h"
 #include "state/text/format_text.h"
@@ -57,6 +58,15 @@ std::vector<int> Prefs::GetPanWordIndexes(Position at) const {
 
 void Prefs::SetPanWordIndexes(Position at, const std::vector<int>& indexes) {
     PrefsArrays::SetIntArray(encrypted_, keyOf(kWheelOrderPrefix, at), indexes);
+}
+
+bool Prefs::holdsPlace(std::string_view key) const {
+    const std::array<const Key<int>*, 7> position{&Active_Category,        &Active_Level,   &Active_Word,
+                                                  &Unlocked_Category,      &Unlocked_Level, &Unlocked_Word,
+                                                  &unlockedDailyPuzzleWord};
+    return std::ranges::any_of(position, [&](const Key<int>* each) { return each->name() == key; }) ||
+           key == SolvedWords.name() || key == Solved_DailyPuzzle_Words.name() || key.starts_with(kExtraWordsPrefix) ||
+           key.starts_with(kDailyExtraWordsPrefix);
 }
 
 std::vector<std::string> Prefs::GetExtraWords(Position at) const {

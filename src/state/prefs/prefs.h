@@ -57,6 +57,8 @@ public:
     void setUnlocked(Position position);
     /// Whether the player is on the frontier rather than replaying.
     [[nodiscard]] bool IsLastLevel() const;
+    /// Whether the key records where the player stands, or what is found of a puzzle.
+    [[nodiscard]] bool holdsPlace(std::string_view key) const;
 
     // Kept for each puzzle: the order of its wheel, its extra words (regular and daily) and the hints used on it.
     [[nodiscard]] std::vector<int> GetPanWordIndexes(Position at) const;

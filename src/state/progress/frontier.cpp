@@ -5,8 +5,10 @@
 namespace quorbly::CUtils {
 namespace {
 
+constexpr std::string_view kCompletedPrefix = "Completed_World_";
+
 std::string completedKey(int world) {
-    return fmt::format("Completed_World_{}", world);
+    return fmt::format("{}{}", kCompletedPrefix, world);
 }
 
 /// A count of 0 means that the content does not say.
@@ -56,6 +58,10 @@ void GetTotalGame(Context& ctx) {
 
 bool isWorldComplete(const Context& ctx, int world) {
     return ctx.prefs.encrypted().getBool(completedKey(world));
+}
+
+bool isWorldCompleteKey(std::string_view key) {
+    return key.starts_with(kCompletedPrefix);
 }
 
 void SetWorldComplete(Context& ctx, int world) {

@@ -1,6 +1,8 @@
 // Questions about the frontier, the furthest unlocked puzzle, and repairs of the figures that describe it.
 #pragma once
 
+#include <string_view>
+
 namespace quorbly {
 
 struct Context;
@@ -16,6 +18,8 @@ void MatchBackupState(Context& ctx);
 void GetTotalGame(Context& ctx);
 
 bool isWorldComplete(const Context& ctx, int world);
+/// Whether the key records that a category is complete.
+bool isWorldCompleteKey(std::string_view key);
 void SetWorldComplete(Context& ctx, int world);
 
 }  // namespace CUtils

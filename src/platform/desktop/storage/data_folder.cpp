@@ -6,7 +6,7 @@
 #include <system_error>
 
 #include <fcntl.h>
-#include <fmt/ranges.h>
+#include <fmt/format.h>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -184,14 +184,10 @@ void DataFolder::recover(const std::string& reason, const Log& log) {
 }
 
 void DataFolder::keepDamagedValue(std::string_view key) {
-    damagedKeys_.emplace_back(key);
     if (!damagedCopy_) damagedCopy_ = copyStoreAside(root_);
-    const std::string notice = fmt::format(
-        "Part of the saved game could not be read ({}), and starts again. The saved game as it was is kept "
-        "in {}.",
-        fmt::join(damagedKeys_, ", "), damagedCopy_->string());
-    log_.error("{}", notice);
-    if (reportDamage_) reportDamage_(notice);
+    log_.error("The stored value of {} could not be read, and starts again. The store as it was is kept in {}.", key,
+               damagedCopy_->string());
+    if (reportDamage_) reportDamage_(std::string{key}, *damagedCopy_);
 }
 
 }  // namespace quorbly

@@ -31,8 +31,11 @@ public:
 
     /// What to tell the player when a damaged store was moved aside as the folder opened.
     [[nodiscard]] const std::optional<std::string>& damageNotice() const { return damageNotice_; }
-    /// Told what to say to the player when a value is later found damaged, once a copy of the store is safe.
-    void reportDamageTo(std::function<void(const std::string&)> report) { reportDamage_ = std::move(report); }
+    /// Told the key of each value that is later found damaged, and the folder that keeps a copy of the store as it
+    /// was, once that copy is safe.
+    void reportDamageTo(std::function<void(const std::string& key, const std::filesystem::path& copy)> report) {
+        reportDamage_ = std::move(report);
+    }
 
 private:
     /// The system releases it when the process ends, however that happens.
@@ -58,9 +61,8 @@ private:
     std::string deviceId_;
     std::optional<std::string> damageNotice_;
     Log log_;
-    std::function<void(const std::string&)> reportDamage_;
+    std::function<void(const std::string&, const std::filesystem::path&)> reportDamage_;
     std::optional<std::filesystem::path> damagedCopy_;  ///< Made once a run, at the first damaged value.
-    std::vector<std::string> damagedKeys_;
 };
 
 }  // namespace quorbly

@@ -50,6 +50,10 @@ Mask crop(const SDL_Surface& surface, glm::ivec2 pen) {
 
 }  // namespace
 
+const char* fontFile(Font font) {
+    return kFontFiles[static_cast<int>(font)];
+}
+
 class FontLibrary::Face {
 public:
     explicit Face(const char* file) {
@@ -76,7 +80,7 @@ FontLibrary::FontLibrary() : iconTable_(readFile(kIconTable).value_or("")) {
 FontLibrary::~FontLibrary() = default;
 
 FontLibrary::Face& FontLibrary::open(std::unique_ptr<Face>& face, Font font) {
-    if (!face) face = std::make_unique<Face>(kFontFiles[static_cast<int>(font)]);
+    if (!face) face = std::make_unique<Face>(fontFile(font));
     return *face;
 }
 

@@ -12,6 +12,9 @@
 
 namespace quorbly {
 
+/// Where the installed font is.
+const char* fontFile(Font font);
+
 /// Needs no display. Throws std::runtime_error when a font is not installed.
 class FontLibrary final : public Fonts {
 public:

@@ -51,10 +51,15 @@ std::size_t lineOf(std::string_view text, std::size_t byte) {
     return 1 + static_cast<std::size_t>(std::ranges::count(text.substr(0, std::min(byte, text.size())), '\n'));
 }
 
+/// Whether settings stand under that name.
+bool isGroup(const std::map<std::string, std::string*>& fields, const std::string& pointer) {
+    const auto first = fields.lower_bound(pointer + "/");
+    return first != fields.end() && first->first.starts_with(pointer + "/");
+}
+
 /// The problem with a leaf that names no setting: it stands where a setting or a group of them should be, or nowhere.
 std::string misplaced(const std::map<std::string, std::string*>& fields, const std::string& pointer) {
-    const auto group = fields.lower_bound(pointer + "/");
-    if (group != fields.end() && group->first.starts_with(pointer + "/")) {
+    if (isGroup(fields, pointer)) {
         return fmt::format("the setting {} is of the wrong type: it must be a group of settings in braces", pointer);
     }
     for (std::size_t slash = pointer.rfind('/'); slash != 0 && slash != std::string::npos;
@@ -93,7 +98,11 @@ void readInto(Settings& settings, const std::filesystem::path& file, std::string
     const auto fields = fieldsOf(settings);
     const nlohmann::json leaves = root.flatten();
     for (const auto& [pointer, value] : leaves.items()) {
-        if (value.is_null()) continue;
+        // Flattening turns empty braces into a null as well, and only those where a group belongs may stand.
+        if (value.is_null() && root.at(nlohmann::json::json_pointer(pointer)) == nlohmann::json::object() &&
+            isGroup(fields, pointer)) {
+            continue;
+        }
         const auto field = fields.find(pointer);
         if (field == fields.end()) throw settingProblem(misplaced(fields, pointer));
         if (!value.is_string()) {
