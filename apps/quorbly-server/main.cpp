@@ -150,6 +150,11 @@ int main(int argc, char** argv) try {
                     "How many devices one address may register in an hour; 0 sets no limit")
         ->check(kCount)
         ->capture_default_str();
+    arguments
+        .add_option("--workers", options.workers,
+                    "Threads for the requests that wait on the database, beside the one that relays the races")
+        ->check(CLI::PositiveNumber)
+        ->capture_default_str();
     arguments.add_option("--trusted-proxy", options.trustedProxies,
                          "A proxy whose X-Forwarded-For tells the client's address; may be repeated");
     arguments
