@@ -200,6 +200,8 @@ std::size_t Backend::roomsInRace() const {
 
 void Backend::openDatabase() {
     services_->leaderboard.settle(services_->config.now());
+    // Orders the week's scores now, so that the first rank after a start is as quick as any.
+    services_->leaderboard.rankOf(0);
 }
 
 void Backend::sendPush(const std::string& topic, const std::map<std::string, std::string>& data) {

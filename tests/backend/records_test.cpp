@@ -137,6 +137,29 @@ TEST_F(Records, ScoresAreRankedAndRanged) {
     EXPECT_EQ(friends[0]["user_id"], "first");
 }
 
+TEST_F(Records, ARankFollowsEveryChangeOfTheScoresUntilTheWeekEnds) {
+    const auto rankOf = [&](int points) { return call(ann, "GetMyRank", {{"myscore", points}})["rank"]; };
+    score(ann, "ann", 50);
+    score(bob, "bob", 40);
+    EXPECT_EQ(rankOf(45), 2);
+    const std::pair<std::function<void()>, int> steps[] = {
+        {[&] { score(bob, "bob", 60); }, 3},
+        {[&] { score(ann, "ann", 10); }, 2},
+        {[&] { score(ann, "ann", 45); }, 2},  // An equal score is not above.
+        {[&] {
+             EXPECT_FALSE(write(bob, "weekly_leaderboard/bob", {{"user_id", "bob"}, {"score", 1.5}}).ok());
+         },
+         2},
+        {[&] { EXPECT_TRUE(write(bob, "weekly_leaderboard/bob", nullptr).ok()); }, 1},
+        {[&] { score(bob, "bob", 46); }, 2},
+        {[&] { clock.advance(std::chrono::days(7)); }, 1},
+    };
+    for (const auto& [step, rank] : steps) {
+        step();
+        EXPECT_EQ(rankOf(45), rank);
+    }
+}
+
 TEST_F(Records, TheEndOfTheWeekRewardsTheBestOnceAndStartsAfresh) {
     constexpr int kMonday = 1'798'416'000;  // 2026-12-28
     score(ann, "ann", 10);
