@@ -178,17 +178,17 @@ void fillLeaderboard(const std::filesystem::path& database, std::int64_t scores)
 /// Asks its rank over and over on one connection, as a device of its own, and times each answer.
 class Ranker {
 public:
-    Ranker(const std::string& address, std::atomic<bool>& going) : going_(going) {
-        namespace asio = boost::asio;
-        credential_ = RawRoomClient::registerDevice(address, "127.0.0.1").value_or("");
-        const int port = std::stoi(address.substr(address.rfind(':') + 1));
-        socket_.connect({asio::ip::make_address("127.0.0.1"), static_cast<std::uint16_t>(port)});
-    }
+    Ranker(const std::string& address, std::atomic<bool>& going)
+        : credential_(RawRoomClient::registerDevice(address, "127.0.0.1").value_or("")),
+          port_(static_cast<std::uint16_t>(std::stoi(address.substr(address.rfind(':') + 1)))),
+          going_(going) {}
 
     [[nodiscard]] bool registered() const { return !credential_.empty(); }
-    /// One rank, untimed, so that the first answer after a start is out of the way.
-    bool askOnce() { return ask(1).has_value(); }
+    /// On a connection of its own, opened now, since the server closes one that has waited long for a request.
     void run() {
+        boost::beast::error_code refused;
+        socket_.connect({boost::asio::ip::make_address("127.0.0.1"), port_}, refused);
+        if (refused) return;
         std::mt19937 random(std::hash<std::string>()(credential_));
         std::uniform_int_distribution<int> score(0, 5000);
         while (going_) {
@@ -215,8 +215,9 @@ private:
         return nlohmann::json::parse(response.body()).at("rank").get<int>();
     }
 
-    std::atomic<bool>& going_;
     std::string credential_;
+    std::uint16_t port_;
+    std::atomic<bool>& going_;
     boost::asio::io_context io_;
     boost::asio::ip::tcp::socket socket_{io_};
     boost::beast::flat_buffer buffer_;
@@ -238,8 +239,8 @@ void RelayChatWhileRanking(benchmark::State& state) {
     std::atomic<bool> going = true;
     std::deque<Ranker> rankers;
     for (std::int64_t ranker = 0; ranker < state.range(2); ++ranker) {
-        if (!rankers.emplace_back(server.address(), going).registered() || !rankers.back().askOnce()) {
-            return state.SkipWithError("a rank was refused");
+        if (!rankers.emplace_back(server.address(), going).registered()) {
+            return state.SkipWithError("a ranking device could not register");
         }
     }
     Crowd crowd;
