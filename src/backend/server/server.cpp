@@ -404,6 +404,7 @@ public:
     ~Listener() {
         workers_.join();
         context_.stopped = true;
+        context_.onLastConnection = nullptr;  // Its timers are gone before the connections that die with `io_`.
     }
 
     [[nodiscard]] std::string address() const {
