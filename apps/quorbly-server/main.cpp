@@ -108,9 +108,11 @@ std::string describeSetUp(const backend::Config& config, const backend::ServerOp
     const std::string proxies = options.trustedProxies.empty()
                                     ? "no trusted proxy"
                                     : fmt::format("trusting {}", fmt::join(options.trustedProxies, ", "));
-    return fmt::format("the records in {}, the content in {}, the settings in {}, {}, {}, and a stop limit of {}s",
-                       dataFolder.string(), config.contentFolder.string(), config.settingsFile.string(), devices,
-                       proxies, std::chrono::duration<double>(options.stopLimit).count());
+    return fmt::format(
+        "the records in {}, the content in {}, the settings in {}, {}, {}, {} workers for the database, and a stop "
+        "limit of {}s",
+        dataFolder.string(), config.contentFolder.string(), config.settingsFile.string(), devices, proxies,
+        options.workers, std::chrono::duration<double>(options.stopLimit).count());
 }
 
 int serve(backend::Config config, backend::ServerOptions options, const std::filesystem::path& dataFolder) {
