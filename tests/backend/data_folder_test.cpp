@@ -13,13 +13,13 @@ using testing::AllOf;
 using testing::HasSubstr;
 
 /// A database of a few thousand records, so that the middle of the file is a page of records rather than of the
-/// schema. Each is JSON, as the server writes them, since the indexes of the records read their fields.
+/// schema.
 void makeDatabase(const fs::path& folder) {
     backend::Database database(folder / "backend.db");
     database.transaction([&] {
         for (int record = 0; record < 3000; ++record) {
             database.run("INSERT INTO records VALUES ('user_progress', ?, ?)",
-                         {fmt::format("user{}", record), fmt::format("\"{}\"", std::string(200, 'x'))});
+                         {fmt::format("user{}", record), std::string(200, 'x')});
         }
     });
 }

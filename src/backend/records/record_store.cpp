@@ -17,7 +17,9 @@ constexpr std::size_t kMaxPathBytes = 256;
 /// A transaction sends the old and the new record in one body.
 constexpr std::size_t kMaxRecordBytes = wire::kMaxBodyBytes / 2 - kMaxPathBytes;
 
-/// Written into the statement rather than bound, so that the indexes on a record's score and social id serve it.
+/// Written into the statement rather than bound, so that the indexes on a record's score and social id serve it. They
+/// hold only the records that are JSON, so that a record that is not stops no write, and a statement that is to use
+/// them says `json_valid(value)` too.
 std::string fieldOf(const std::string& field) {
     const bool plain = std::ranges::all_of(field, [](unsigned char c) { return std::isalnum(c) || c == '_'; });
     require(plain && !field.empty(), wire::kBadRequest, "not a field to order by");
@@ -48,9 +50,10 @@ RecordPath RecordPath::parse(std::string_view text) {
 std::int64_t ScoreTally::countAbove(double score, Database& database) {
     if (!sorted_) {
         std::vector<double> scores;
-        for (const auto& row : database.run("SELECT json_extract(value, '$.score') FROM records WHERE collection = ? "
-                                            "AND json_type(value, '$.score') IN ('integer', 'real')",
-                                            {kScores})) {
+        for (const auto& row : database.run(
+                 "SELECT json_extract(value, '$.score') FROM records WHERE collection = ? AND json_valid(value) AND "
+                 "CASE WHEN json_valid(value) THEN typeof(json_extract(value, '$.score')) END IN ('integer', 'real')",
+                 {kScores})) {
             scores.push_back(std::strtod(row[0].c_str(), nullptr));
         }
         std::ranges::sort(scores);
@@ -130,8 +133,8 @@ Json RecordStore::all(std::string_view collection) {
 Json RecordStore::range(std::string_view collection, const Range& range) {
     const std::string field = fieldOf(range.orderBy);
     const std::string sql = fmt::format(
-        "SELECT key, value FROM records WHERE collection = ? AND {0} BETWEEN ? AND ? ORDER BY {0} {1}, rowid {2} "
-        "LIMIT ?",
+        "SELECT key, value FROM records WHERE collection = ? AND json_valid(value) AND {0} BETWEEN ? AND ? "
+        "ORDER BY {0} {1}, rowid {2} LIMIT ?",
         field, range.fromEnd ? "DESC" : "ASC", range.fromEnd ? "ASC" : "DESC");
     auto rows = database_.run(sql.c_str(), {collection, range.startAt, range.endAt, range.limit});
     if (range.fromEnd) std::ranges::reverse(rows);
@@ -149,7 +152,9 @@ std::int64_t RecordStore::scoresAbove(double score) {
 Json RecordStore::matching(std::string_view collection, const std::string& field, const Json& values) {
     Json records = Json::array();
     const std::string sql = fmt::format(
-        "SELECT value FROM records WHERE collection = ? AND {} IN (SELECT atom FROM json_each(?)) LIMIT 1000",
+        "SELECT value FROM records WHERE collection = ? AND json_valid(value) AND {} IN (SELECT atom FROM "
+        "json_each(?)) "
+        "LIMIT 1000",
         fieldOf(field));
     for (const auto& row : database_.run(sql.c_str(), {collection, wire::encode(values)})) {
         records.push_back(Json::parse(row[0]));

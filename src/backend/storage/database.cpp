@@ -30,8 +30,10 @@ constexpr char kTables[] = R"(
     CREATE TABLE IF NOT EXISTS owners (user_id TEXT PRIMARY KEY, device TEXT NOT NULL, account TEXT NOT NULL);
     CREATE INDEX IF NOT EXISTS owners_by_device ON owners (device);
     CREATE TABLE IF NOT EXISTS records (collection TEXT, key TEXT, value TEXT NOT NULL, PRIMARY KEY (collection, key));
-    CREATE INDEX IF NOT EXISTS records_by_score ON records (collection, json_extract(value, '$.score'));
-    CREATE INDEX IF NOT EXISTS records_by_social_id ON records (collection, json_extract(value, '$.fbid'));
+    CREATE INDEX IF NOT EXISTS records_by_score ON records (collection, json_extract(value, '$.score'))
+        WHERE json_valid(value);
+    CREATE INDEX IF NOT EXISTS records_by_social_id ON records (collection, json_extract(value, '$.fbid'))
+        WHERE json_valid(value);
     CREATE TABLE IF NOT EXISTS push_messages (id INTEGER PRIMARY KEY, topic TEXT, sent_ms INTEGER, data TEXT);
     CREATE TABLE IF NOT EXISTS subscriptions (device TEXT, topic TEXT, last_id INTEGER, PRIMARY KEY (device, topic));
     COMMIT;
