@@ -137,6 +137,11 @@ protected:
     void SetUp() override {
         if (!std::filesystem::exists(kNginx)) GTEST_SKIP() << "nginx is not installed (apt-get install nginx)";
         ASSERT_TRUE(authority.made) << "openssl could not make the test's authority";
+        start(site());
+    }
+
+    /// The document's site, on this machine.
+    std::string site() {
         std::string site = siteOf(QUORBLY_SERVER_DOCUMENT);
         port = freePort();
         replace(site, "listen 443 ssl;", fmt::format("listen 127.0.0.1:{} ssl;", port));
@@ -145,6 +150,11 @@ protected:
         replace(site, "/etc/letsencrypt/live/play.example.com/fullchain.pem", authority.folder.path() / "site.pem");
         replace(site, "/etc/letsencrypt/live/play.example.com/privkey.pem", authority.folder.path() / "site.key");
         replace(site, "http://127.0.0.1:8470", server.address());
+        return site;
+    }
+
+    void start(const std::string& site) {
+        nginx.reset();
         nginx.emplace(site);
         address = fmt::format("https://localhost:{}", port);
         serverAddress = address;  // Which also gives each frame a moment of real time.
@@ -244,6 +254,23 @@ TEST_F(BehindNginx, AGamesStartPassesTheRateLimitAndAFloodDoesNot) {
     EXPECT_EQ(statuses(14), (std::map<int, int>{{200, 14}}));
     std::this_thread::sleep_for(5s);  // At ten a second, the burst is whole again.
     EXPECT_GT(statuses(100)[429], 0);
+}
+
+TEST_F(BehindNginx, WithoutTheUpgradeLinesAChannelSaysThatItNeedsTheUpgrade) {
+    std::string dropping = site();
+    replace(dropping, "proxy_set_header Upgrade $http_upgrade;", "");
+    replace(dropping, "proxy_set_header Connection $connection_upgrade;", "");
+    start(dropping);
+    ProxiedDevice& ann = device();
+    for (const char* path : {wire::kRoomsChannelPath, wire::kPushChannelPath}) {
+        const HttpResponse answer = send(ann, {.url = address + path,
+                                               .headers = {{"Upgrade", "websocket"},
+                                                           {"Connection", "Upgrade"},
+                                                           {"Sec-WebSocket-Version", "13"},
+                                                           {"Sec-WebSocket-Key", "dGhlIHNhbXBsZSBub25jZQ=="}}});
+        EXPECT_EQ(answer.status, 426) << path;
+        EXPECT_THAT(answer.body, HasSubstr("WebSocket channel")) << path;
+    }
 }
 
 }  // namespace
