@@ -176,5 +176,27 @@ TEST_F(Records, TheEndOfTheWeekRewardsTheBestOnceAndStartsAfresh) {
     EXPECT_EQ(call(ann, "GetLBRewards", {{"userId", "ann"}}), Json::object());
 }
 
+TEST_F(Records, AWeekThatRequestsOnManyThreadsFindOverAtOnceIsRewardedOnce) {
+    // A few weeks, since the threads need not meet in any one of them.
+    for (int week = 0; week < 5; ++week) {
+        score(ann, "ann", 10);
+        score(bob, "bob", 20);
+        clock.advance(std::chrono::days(7));
+        const std::string credential = ann.secrets.getString(std::string("device_credential@") + kEmbeddedAddress);
+        const wire::Request asking{.method = "POST",
+                                   .target = std::string(wire::kFunctionsPath) + "GetLBRewards",
+                                   .headers = {{wire::kAuthorizationHeader, wire::kBearerPrefix + credential}},
+                                   .body = R"({"userId": "ann"})"};
+        std::vector<std::string> answers(8);
+        {
+            std::vector<std::jthread> askers;
+            for (std::string& answer : answers) askers.emplace_back([&] { answer = backend.handle(asking).body; });
+        }
+        for (const std::string& answer : answers) {
+            EXPECT_EQ(Json::parse(answer)["lbResult"], (Json{{"rank", 2}, {"amount", 600}})) << week << answer;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace quorbly
