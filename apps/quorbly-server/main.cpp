@@ -108,9 +108,11 @@ std::string describeSetUp(const backend::Config& config, const backend::ServerOp
     const std::string proxies = options.trustedProxies.empty()
                                     ? "no trusted proxy"
                                     : fmt::format("trusting {}", fmt::join(options.trustedProxies, ", "));
-    return fmt::format("the records in {}, the content in {}, the settings in {}, {}, {}, and a stop limit of {}s",
-                       dataFolder.string(), config.contentFolder.string(), config.settingsFile.string(), devices,
-                       proxies, std::chrono::duration<double>(options.stopLimit).count());
+    return fmt::format(
+        "the records in {}, the content in {}, the settings in {}, {}, {}, {} workers for the database, and a stop "
+        "limit of {}s",
+        dataFolder.string(), config.contentFolder.string(), config.settingsFile.string(), devices, proxies,
+        options.workers, std::chrono::duration<double>(options.stopLimit).count());
 }
 
 int serve(backend::Config config, backend::ServerOptions options, const std::filesystem::path& dataFolder) {
@@ -149,6 +151,11 @@ int main(int argc, char** argv) try {
         .add_option("--devices-per-address", config.devicesPerAddressPerHour,
                     "How many devices one address may register in an hour; 0 sets no limit")
         ->check(kCount)
+        ->capture_default_str();
+    arguments
+        .add_option("--workers", options.workers,
+                    "Threads for the requests that wait on the database, beside the one that relays the races")
+        ->check(CLI::PositiveNumber)
         ->capture_default_str();
     arguments.add_option("--trusted-proxy", options.trustedProxies,
                          "A proxy whose X-Forwarded-For tells the client's address; may be repeated");

@@ -1,19 +1,24 @@
-// How quickly, and in how much memory, a real server on loopback relays the chat of many matches at once.
+// How quickly, and in how much memory, a real server on loopback relays the chat of many matches at once, also while
+// players ask their rank on a full weekly leaderboard.
 #include <algorithm>
+#include <atomic>
 #include <deque>
 #include <fstream>
+#include <random>
 #include <thread>
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 #include <sys/resource.h>
 
+#include "backend/storage/database.h"
 #include "platform/desktop/network/curl_http.h"
 #include "platform/desktop/network/web_socket_channels.h"
 #include "platform/services/hosted/game_server.h"
 #include "platform/services/storage/encrypted_preference_store.h"
 #include "platform/services/storage/memory_store.h"
 #include "platform/services/wire/routes.h"
+#include "support/raw_room_client.h"
 #include "support/server_process.h"
 
 namespace quorbly {
@@ -154,6 +159,120 @@ void RelayChat(benchmark::State& state) {
 }
 
 BENCHMARK(RelayChat)->ArgName("rooms")->Arg(1000)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+
+/// Scores as a week's might be: most low, a few high.
+void fillLeaderboard(const std::filesystem::path& database, std::int64_t scores) {
+    backend::Database records(database, false);
+    std::mt19937 random(7);
+    std::geometric_distribution<int> points(0.001);
+    records.transaction([&] {
+        for (std::int64_t entry = 0; entry < scores; ++entry) {
+            const std::string id = fmt::format("Guest_{:010}", entry);
+            const std::string value =
+                fmt::format(R"({{"user_id":"{0}","username":"{0}","fbid":"","score":{1}}})", id, points(random));
+            records.run("INSERT INTO records VALUES ('weekly_leaderboard', ?, ?)", {id, value});
+        }
+    });
+}
+
+/// Asks its rank over and over on one connection, as a device of its own, and times each answer.
+class Ranker {
+public:
+    Ranker(const std::string& address, std::atomic<bool>& going)
+        : credential_(RawRoomClient::registerDevice(address, "127.0.0.1").value_or("")),
+          port_(static_cast<std::uint16_t>(std::stoi(address.substr(address.rfind(':') + 1)))),
+          going_(going) {}
+
+    [[nodiscard]] bool registered() const { return !credential_.empty(); }
+    /// On a connection of its own, opened now, since the server closes one that has waited long for a request.
+    void run() {
+        boost::beast::error_code refused;
+        socket_.connect({boost::asio::ip::make_address("127.0.0.1"), port_}, refused);
+        if (refused) return;
+        std::mt19937 random(std::hash<std::string>()(credential_));
+        std::uniform_int_distribution<int> score(0, 5000);
+        while (going_) {
+            const auto start = Steady::now();
+            if (!ask(score(random))) return;
+            latenciesMs_.push_back(std::chrono::duration<double, std::milli>(Steady::now() - start).count());
+        }
+    }
+    [[nodiscard]] const std::vector<double>& latenciesMs() const { return latenciesMs_; }
+
+private:
+    std::optional<int> ask(int score) {
+        namespace http = boost::beast::http;
+        http::request<http::string_body> request(http::verb::post, "/v1/functions/GetMyRank", 11);
+        request.set(http::field::host, "bench");
+        request.set(http::field::authorization, "Bearer " + credential_);
+        request.body() = fmt::format(R"({{"myscore":{}}})", score);
+        request.prepare_payload();
+        boost::beast::error_code error;
+        http::write(socket_, request, error);
+        http::response<http::string_body> response;
+        if (!error) http::read(socket_, buffer_, response, error);
+        if (error || response.result() != http::status::ok) return std::nullopt;
+        return nlohmann::json::parse(response.body()).at("rank").get<int>();
+    }
+
+    std::string credential_;
+    std::uint16_t port_;
+    std::atomic<bool>& going_;
+    boost::asio::io_context io_;
+    boost::asio::ip::tcp::socket socket_{io_};
+    boost::beast::flat_buffer buffer_;
+    std::vector<double> latenciesMs_;
+};
+
+void RelayChatWhileRanking(benchmark::State& state) {
+    rlimit descriptors{};
+    getrlimit(RLIMIT_NOFILE, &descriptors);
+    descriptors.rlim_cur = descriptors.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &descriptors);
+
+    ServerProcess server({"--devices-per-address", "0"});
+    server.kill();
+    const std::filesystem::path database = server.dataFolder() / "backend.db";
+    fillLeaderboard(database, state.range(1));
+    server.start();
+
+    std::atomic<bool> going = true;
+    std::deque<Ranker> rankers;
+    for (std::int64_t ranker = 0; ranker < state.range(2); ++ranker) {
+        if (!rankers.emplace_back(server.address(), going).registered()) {
+            return state.SkipWithError("a ranking device could not register");
+        }
+    }
+    Crowd crowd;
+    if (!crowd.gather(server.address(), state.range(0))) return state.SkipWithError("a pair did not meet");
+    std::vector<double> latencies;
+    for ([[maybe_unused]] auto iteration : state) {
+        std::vector<std::jthread> asking;
+        for (Ranker& ranker : rankers) asking.emplace_back([&ranker] { ranker.run(); });
+        latencies = crowd.race();
+        going = false;
+    }
+    if (latencies.empty()) return state.SkipWithError("a message was lost");
+    std::vector<double> ranks;
+    for (const Ranker& ranker : rankers)
+        ranks.insert(ranks.end(), ranker.latenciesMs().begin(), ranker.latenciesMs().end());
+    if (ranks.empty()) return state.SkipWithError("no rank was answered");
+    std::ranges::sort(ranks);
+    state.counters["p50_ms"] = latencies[latencies.size() / 2];
+    state.counters["p99_ms"] = latencies[latencies.size() * 99 / 100];
+    state.counters["ranks_per_s"] = static_cast<double>(ranks.size()) / kSeconds;
+    state.counters["rank_p50_ms"] = ranks[ranks.size() / 2];
+    state.counters["rank_p99_ms"] = ranks[ranks.size() * 99 / 100];
+    state.counters["server_MB"] = peakMegabytes(server.pid());
+    state.counters["db_MB"] = static_cast<double>(std::filesystem::file_size(database)) / 1e6;
+}
+
+BENCHMARK(RelayChatWhileRanking)
+    ->ArgNames({"rooms", "scores", "rankers"})
+    ->Args({1000, 300'000, 4})
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace quorbly

@@ -28,6 +28,10 @@ bool dropPrefix(std::string_view& text, std::string_view prefix) {
     return found;
 }
 
+std::string_view pathOf(const Request& request) {
+    return std::string_view(request.target).substr(0, request.target.find('?'));
+}
+
 std::string_view headerOf(const Request& request, const char* name) {
     const auto found = request.headers.find(name);
     return found == request.headers.end() ? std::string_view() : found->second;
@@ -63,8 +67,8 @@ struct Backend::Services {
     Identities identities{database};
     RegistrationLimit registrations{config};
     RecordStore store{database};
-    RecordService records{database, store, identities};
-    Leaderboard leaderboard{database, store};
+    RecordService records{store, identities};
+    Leaderboard leaderboard{store};
     PushService push{config, database, identities};
     RoomDirectory rooms{config};
     Matchmaker matchmaker{config, rooms};
@@ -145,7 +149,7 @@ Backend::Backend(Config config) : services_(std::make_unique<Services>(std::move
 Backend::~Backend() = default;
 
 Response Backend::handle(const Request& request) {
-    const std::string_view path = std::string_view(request.target).substr(0, request.target.find('?'));
+    const std::string_view path = pathOf(request);
     try {
         require(request.body.size() <= wire::kMaxBodyBytes, wire::kTooLarge, "the body is too large");
         if (request.method == "GET") return services_->get(path, request);
@@ -160,6 +164,13 @@ Response Backend::handle(const Request& request) {
         services_->config.logError(fmt::format("{} {}{} failed: {}", request.method, path, from, failure.what()));
         return errorResponse(wire::kServerError, "the server failed");
     }
+}
+
+bool Backend::waitsOnStorage(const Request& request) const {
+    std::string_view path = pathOf(request);
+    if (request.method != "GET") return path != wire::kSendPushPath;
+    if (path == wire::kSettingsPath || path.starts_with(wire::kContentPath)) return false;
+    return !dropPrefix(path, wire::kFunctionsPath) || path != "GetRewardDistributionList";
 }
 
 std::unique_ptr<wire::Conversation> Backend::open(std::string_view path, wire::Peer& peer) {
@@ -189,6 +200,8 @@ std::size_t Backend::roomsInRace() const {
 
 void Backend::openDatabase() {
     services_->leaderboard.settle(services_->config.now());
+    // Orders the week's scores now, so that the first rank after a start is as quick as any.
+    services_->leaderboard.rankOf(0);
 }
 
 void Backend::sendPush(const std::string& topic, const std::map<std::string, std::string>& data) {

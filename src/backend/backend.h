@@ -1,4 +1,5 @@
-// The hosted services behind one endpoint. It knows no sockets, and runs on one thread.
+// The hosted services behind one endpoint. It knows no sockets. Its channels and ticks run on one thread; a request
+// that waits on storage may be answered on any other thread meanwhile.
 #pragma once
 
 #include <map>
@@ -19,6 +20,8 @@ public:
     ~Backend() override;
 
     wire::Response handle(const wire::Request& request) override;
+    /// All but the settings, the content and the operator's push messages, which go out on the channels' thread.
+    [[nodiscard]] bool waitsOnStorage(const wire::Request& request) const override;
     std::unique_ptr<wire::Conversation> open(std::string_view path, wire::Peer& peer) override;
     void tick() override;
     void stopTakingPlayers() override;

@@ -137,6 +137,29 @@ TEST_F(Records, ScoresAreRankedAndRanged) {
     EXPECT_EQ(friends[0]["user_id"], "first");
 }
 
+TEST_F(Records, ARankFollowsEveryChangeOfTheScoresUntilTheWeekEnds) {
+    const auto rankOf = [&](int points) { return call(ann, "GetMyRank", {{"myscore", points}})["rank"]; };
+    score(ann, "ann", 50);
+    score(bob, "bob", 40);
+    EXPECT_EQ(rankOf(45), 2);
+    const std::pair<std::function<void()>, int> steps[] = {
+        {[&] { score(bob, "bob", 60); }, 3},
+        {[&] { score(ann, "ann", 10); }, 2},
+        {[&] { score(ann, "ann", 45); }, 2},  // An equal score is not above.
+        {[&] {
+             EXPECT_FALSE(write(bob, "weekly_leaderboard/bob", {{"user_id", "bob"}, {"score", 1.5}}).ok());
+         },
+         2},
+        {[&] { EXPECT_TRUE(write(bob, "weekly_leaderboard/bob", nullptr).ok()); }, 1},
+        {[&] { score(bob, "bob", 46); }, 2},
+        {[&] { clock.advance(std::chrono::days(7)); }, 1},
+    };
+    for (const auto& [step, rank] : steps) {
+        step();
+        EXPECT_EQ(rankOf(45), rank);
+    }
+}
+
 TEST_F(Records, TheEndOfTheWeekRewardsTheBestOnceAndStartsAfresh) {
     constexpr int kMonday = 1'798'416'000;  // 2026-12-28
     score(ann, "ann", 10);
@@ -151,6 +174,28 @@ TEST_F(Records, TheEndOfTheWeekRewardsTheBestOnceAndStartsAfresh) {
     EXPECT_FALSE(write(bob, "weekly_rewards/1", nullptr).ok());
     EXPECT_TRUE(write(ann, "weekly_rewards/1", nullptr).ok());
     EXPECT_EQ(call(ann, "GetLBRewards", {{"userId", "ann"}}), Json::object());
+}
+
+TEST_F(Records, AWeekThatRequestsOnManyThreadsFindOverAtOnceIsRewardedOnce) {
+    // A few weeks, since the threads need not meet in any one of them.
+    for (int week = 0; week < 5; ++week) {
+        score(ann, "ann", 10);
+        score(bob, "bob", 20);
+        clock.advance(std::chrono::days(7));
+        const std::string credential = ann.secrets.getString(std::string("device_credential@") + kEmbeddedAddress);
+        const wire::Request asking{.method = "POST",
+                                   .target = std::string(wire::kFunctionsPath) + "GetLBRewards",
+                                   .headers = {{wire::kAuthorizationHeader, wire::kBearerPrefix + credential}},
+                                   .body = R"({"userId": "ann"})"};
+        std::vector<std::string> answers(8);
+        {
+            std::vector<std::jthread> askers;
+            for (std::string& answer : answers) askers.emplace_back([&] { answer = backend.handle(asking).body; });
+        }
+        for (const std::string& answer : answers) {
+            EXPECT_EQ(Json::parse(answer)["lbResult"], (Json{{"rank", 2}, {"amount", 600}})) << week << answer;
+        }
+    }
 }
 
 }  // namespace

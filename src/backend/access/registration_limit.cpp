@@ -12,6 +12,7 @@ constexpr std::size_t kFewAddresses = 1024;
 
 void RegistrationLimit::admit(const std::string& address) {
     if (address.empty() || config_.devicesPerAddressPerHour <= 0) return;
+    const std::lock_guard lock(mutex_);
     const Instant now = config_.steadyNow();
     // Addresses that have gone quiet are forgotten now and then, so that the table stays as large as the last hour.
     if (registrations_.size() > std::max(kFewAddresses, 2 * sizeAfterForgetting_)) forgetOld(now);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <deque>
+#include <mutex>
 #include <string>
 #include <unordered_map>
 
@@ -21,6 +22,8 @@ private:
     void forgetOld(Instant now);
 
     const Config& config_;
+    /// Registrations arrive on several threads at once.
+    std::mutex mutex_;
     std::unordered_map<std::string, std::deque<Instant>> registrations_;  ///< Oldest first, within the last hour.
     std::size_t sizeAfterForgetting_ = 0;
 };

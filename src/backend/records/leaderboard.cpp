@@ -32,9 +32,12 @@ Time nextMonday(Time now) {
 }  // namespace
 
 void Leaderboard::settle(Time now) {
-    const Json weekEnd = store_.get({kWeekEnd});
-    if (weekEnd.is_number() && weekEnd > unixSeconds(now)) return;
-    database_.transaction([&] {
+    const auto running = [&](const Json& weekEnd) { return weekEnd.is_number() && weekEnd > unixSeconds(now); };
+    if (running(store_.get({kWeekEnd}))) return;
+    // Read again inside, since requests on other threads settle too, and a week's rewards are given once.
+    store_.transaction([&] {
+        const Json weekEnd = store_.get({kWeekEnd});
+        if (running(weekEnd)) return;
         if (!weekEnd.is_null()) award();
         store_.put({kWeekEnd}, unixSeconds(nextMonday(now)));
     });
@@ -54,7 +57,7 @@ void Leaderboard::award() {
 }
 
 Json Leaderboard::rankOf(double score) {
-    return {{"rank", store_.countAbove(kScores, "score", score) + 1}};
+    return {{"rank", store_.scoresAbove(score) + 1}};
 }
 
 Json Leaderboard::scoresOfFriends(const std::vector<std::string>& socialIds) {

@@ -8,7 +8,7 @@ namespace quorbly::backend {
 
 class Leaderboard {
 public:
-    Leaderboard(Database& database, RecordStore& store) : database_(database), store_(store) {}
+    explicit Leaderboard(RecordStore& store) : store_(store) {}
 
     /// Once the week is over, turns its best scores into rewards and starts the next one. A week ends as Monday
     /// begins in UTC.
@@ -23,7 +23,6 @@ public:
 private:
     void award();
 
-    Database& database_;
     RecordStore& store_;
 };
 

@@ -49,7 +49,7 @@ wire::Response RecordService::write(const Caller& caller, const Json& request) {
     const RecordPath path = pathOf(request);
     const Json& value = request.at("value");
     wire::Response response = valueResponse(value);
-    database_.transaction([&] {
+    store_.transaction([&] {
         authorizeWrite(caller, path, value);
         const Json current = store_.get(path);
         if (request.contains("expected") && request["expected"] != current) {

@@ -9,8 +9,7 @@ namespace quorbly::backend {
 
 class RecordService {
 public:
-    RecordService(Database& database, RecordStore& store, Identities& identities)
-        : database_(database), store_(store), identities_(identities) {}
+    RecordService(RecordStore& store, Identities& identities) : store_(store), identities_(identities) {}
 
     wire::Response read(const Caller& caller, const nlohmann::json& request);
     /// With an "expected" value, the write happens only while that is still the stored one.
@@ -20,7 +19,6 @@ public:
 private:
     void authorizeWrite(const Caller& caller, const RecordPath& path, const nlohmann::json& value);
 
-    Database& database_;
     RecordStore& store_;
     Identities& identities_;
 };

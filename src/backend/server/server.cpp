@@ -11,6 +11,7 @@
 #include <boost/asio/post.hpp>
 #include <boost/asio/signal_set.hpp>
 #include <boost/asio/steady_timer.hpp>
+#include <boost/asio/thread_pool.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/websocket.hpp>
@@ -35,6 +36,7 @@ constexpr std::chrono::seconds kResponseTimeout{120};
 /// A client that lets this much pile up has stopped reading.
 constexpr std::size_t kMaxQueuedBytes = 256 * 1024;
 constexpr std::size_t kDrainBytes = 4096;
+constexpr int kUpgradeRequired = 426;
 
 class Counted;
 
@@ -42,6 +44,8 @@ class Counted;
 struct Context {
     wire::Endpoint& endpoint;
     ServerOptions options;
+    /// Where the requests that wait on storage are answered.
+    asio::thread_pool& workers;
     std::vector<asio::ip::address> trustedProxies;
     std::set<Counted*> connections;
     bool stopped = false;
@@ -273,7 +277,7 @@ public:
 
     /// A connection that waits for a request has read none, and one that is being closed has been answered.
     void close() override {
-        if (writing_) return;
+        if (answering_) return;
         error_code ignored;
         stream_.socket().close(ignored);
     }
@@ -295,10 +299,32 @@ private:
             return std::make_shared<ChannelConnection>(context_, stream_.release_socket())->start(request);
         }
         const bool keepAlive = request.keep_alive();
+        answering_ = true;
+        if (isChannel(request.target())) {
+            return respond({kUpgradeRequired, wire::encode({{"error",
+                                                             "this is a WebSocket channel: connect with an "
+                                                             "Upgrade: websocket request"}})},
+                           keepAlive);
+        }
         error_code unknown;
         const asio::ip::address peer = stream_.socket().remote_endpoint(unknown).address();
         std::string address = clientAddress(peer, request["x-forwarded-for"], context_.trustedProxies);
-        respond(context_.endpoint.handle(toWire(std::move(request), std::move(address))), keepAlive);
+        wire::Request asked = toWire(std::move(request), std::move(address));
+        if (!context_.endpoint.waitsOnStorage(asked)) return respond(context_.endpoint.handle(asked), keepAlive);
+        // The answer comes back to this connection's thread, which alone touches the connection.
+        asio::post(context_.workers, [self = shared_from_this(), asked = std::move(asked), keepAlive]() mutable {
+            wire::Response answer = self->context_.endpoint.handle(asked);
+            const auto here = self->stream_.get_executor();
+            asio::post(here, [self = std::move(self), answer = std::move(answer), keepAlive]() mutable {
+                self->respond(std::move(answer), keepAlive);
+            });
+        });
+    }
+
+    /// Without the upgrade, most likely from a proxy that drops its headers, which then must not read as a wrong path.
+    static bool isChannel(std::string_view target) {
+        const std::string_view path = target.substr(0, target.find('?'));
+        return path == wire::kRoomsChannelPath || path == wire::kPushChannelPath;
     }
 
     void refuse(error_code error) {
@@ -315,13 +341,14 @@ private:
         response_ = {};
         response_.result(answer.status);
         response_.set(http::field::content_type, answer.contentType);
+        if (answer.status == kUpgradeRequired) response_.set(http::field::upgrade, "websocket");
         response_.keep_alive(keepAlive);
         response_.body() = {body_->data(), body_->size()};
         response_.prepare_payload();
         stream_.expires_after(kResponseTimeout);
-        writing_ = true;
+        answering_ = true;
         http::async_write(stream_, response_, [self = shared_from_this(), keepAlive](error_code error, std::size_t) {
-            self->writing_ = false;
+            self->answering_ = false;
             if (error) return;
             self->response_ = {};
             self->body_.reset();
@@ -350,7 +377,8 @@ private:
     std::optional<http::request_parser<http::string_body>> parser_;
     std::shared_ptr<const std::string> body_;
     http::response<http::span_body<const char>> response_;
-    bool writing_ = false;
+    /// From a request's arrival until its answer is written, on a worker or here.
+    bool answering_ = false;
 };
 
 }  // namespace
@@ -358,7 +386,10 @@ private:
 class Server::Listener {
 public:
     Listener(wire::Endpoint& endpoint, ServerOptions options)
-        : context_{endpoint, std::move(options)}, acceptor_(listenAt(io_, context_.options.listen)) {
+        : workers_(std::max<std::size_t>(options.workers, 1)),
+          context_{endpoint, std::move(options), workers_},
+          acceptor_(listenAt(io_, context_.options.listen)) {
+        if (context_.options.workers == 0) throw std::invalid_argument("the server needs at least one worker");
         for (const std::string& proxy : context_.options.trustedProxies) {
             error_code malformed;
             context_.trustedProxies.push_back(plain(asio::ip::make_address(proxy, malformed)));
@@ -368,8 +399,13 @@ public:
     }
     Listener(const Listener&) = delete;
     Listener& operator=(const Listener&) = delete;
-    /// The connections die with `io_`, one by one, and must not write to each other as they go.
-    ~Listener() { context_.stopped = true; }
+    /// The workers finish what they are answering first, since their answers go to `io_`. The connections die with
+    /// `io_`, one by one, and must not write to each other as they go.
+    ~Listener() {
+        workers_.join();
+        context_.stopped = true;
+        context_.onLastConnection = nullptr;  // Its timers are gone before the connections that die with `io_`.
+    }
 
     [[nodiscard]] std::string address() const {
         const tcp::endpoint local = acceptor_.local_endpoint();
@@ -469,6 +505,7 @@ private:
         signals_.cancel();
     }
 
+    asio::thread_pool workers_;
     Context context_;
     asio::io_context io_{1};
     tcp::acceptor acceptor_;

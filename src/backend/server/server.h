@@ -1,4 +1,5 @@
-// Serves an endpoint over HTTP and WebSocket, on one thread.
+// Serves an endpoint over HTTP and WebSocket: channels and quick requests on one thread, and requests that wait on
+// storage on a few others.
 #pragma once
 
 #include <chrono>
@@ -30,11 +31,14 @@ struct ServerOptions {
     std::chrono::milliseconds stopLimit = std::chrono::seconds(80);
     /// Takes a line on how a stop goes: begun, waited for, ended and why.
     std::function<void(const std::string&)> log = [](const std::string&) {};
+    /// Threads for the requests that wait on storage. The database answers one at a time, so more than a few only
+    /// wait for each other; one that waits for a busy database holds only its own thread.
+    std::size_t workers = 4;
 };
 
 class Server {
 public:
-    /// Listens at once. Throws, naming the address, when it is malformed or taken.
+    /// Listens at once. Throws, naming the address, when it is malformed or taken, and when there are no workers.
     Server(wire::Endpoint& endpoint, ServerOptions options);
     ~Server();
 

@@ -30,6 +30,10 @@ constexpr char kTables[] = R"(
     CREATE TABLE IF NOT EXISTS owners (user_id TEXT PRIMARY KEY, device TEXT NOT NULL, account TEXT NOT NULL);
     CREATE INDEX IF NOT EXISTS owners_by_device ON owners (device);
     CREATE TABLE IF NOT EXISTS records (collection TEXT, key TEXT, value TEXT NOT NULL, PRIMARY KEY (collection, key));
+    CREATE INDEX IF NOT EXISTS records_by_score ON records (collection, json_extract(value, '$.score'))
+        WHERE json_valid(value);
+    CREATE INDEX IF NOT EXISTS records_by_social_id ON records (collection, json_extract(value, '$.fbid'))
+        WHERE json_valid(value);
     CREATE TABLE IF NOT EXISTS push_messages (id INTEGER PRIMARY KEY, topic TEXT, sent_ms INTEGER, data TEXT);
     CREATE TABLE IF NOT EXISTS subscriptions (device TEXT, topic TEXT, last_id INTEGER, PRIMARY KEY (device, topic));
     COMMIT;
@@ -158,6 +162,7 @@ void Database::create(const std::filesystem::path& file) {
 }
 
 void Database::copyTo(const std::filesystem::path& copy) {
+    const std::lock_guard lock(mutex_);
     sqlite3* source = connection();
     sqlite3_stmt* statement = nullptr;
     check(sqlite3_prepare_v2(source, "VACUUM INTO ?", -1, &statement, nullptr), source, file_);
@@ -173,6 +178,7 @@ void Database::copyTo(const std::filesystem::path& copy) {
 }
 
 std::vector<Database::Row> Database::run(const char* sql, Parameters parameters) {
+    const std::lock_guard lock(mutex_);
     sqlite3* database = connection();
     sqlite3_stmt* statement = nullptr;
     check(sqlite3_prepare_v2(database, sql, -1, &statement, nullptr), database);
@@ -198,6 +204,7 @@ std::int64_t Database::number(const char* sql, Parameters parameters) {
 }
 
 void Database::transaction(const std::function<void()>& changes) {
+    const std::lock_guard lock(mutex_);
     // A transaction that reads before it writes and takes the write lock only then gets no wait for another process
     // that holds it: it fails at once. So the outermost one takes it at its start, and waits as a single write does.
     const bool outermost = sqlite3_get_autocommit(connection()) != 0;

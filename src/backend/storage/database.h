@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -20,7 +21,8 @@ namespace quorbly::backend {
 /// The database's name in its data folder.
 inline constexpr char kDatabaseFileName[] = "backend.db";
 
-/// A failure is thrown as `std::runtime_error`.
+/// A failure is thrown as `std::runtime_error`. Any thread may use it: one statement or transaction at a time has the
+/// connection, and the others wait for it.
 class Database {
 public:
     using Parameter = std::variant<std::int64_t, double, std::string_view>;
@@ -63,6 +65,8 @@ private:
     std::filesystem::path file_;
     bool mayCreate_;
     std::unique_ptr<sqlite3, Closer> connection_;
+    /// Held by a transaction from its start to its end, so that no other thread's statement lands inside it.
+    std::recursive_mutex mutex_;
 };
 
 /// Replaces `copy` with a checked copy of the database in the data folder `folder` as it stands now, on disk before

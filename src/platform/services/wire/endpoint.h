@@ -50,6 +50,9 @@ public:
     virtual ~Endpoint() = default;
 
     virtual Response handle(const Request& request) = 0;
+    /// Whether answering may wait on storage. A transport that serves many clients answers such a request on another
+    /// thread, beside its channels and the other requests; the rest are answered on the thread of the channels.
+    [[nodiscard]] virtual bool waitsOnStorage(const Request& /*request*/) const { return false; }
     /// Null when nothing is served at that path. The peer and the endpoint outlive the conversation.
     virtual std::unique_ptr<Conversation> open(std::string_view path, Peer& peer) = 0;
     /// Does what has fallen due. The transport calls it several times a second.
