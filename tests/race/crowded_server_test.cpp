@@ -46,23 +46,8 @@ struct Stranger {
     Stranger(const std::string& address, std::string credential)
         : client(address, kStrangers), credential(std::move(credential)) {}
 
-    Json connect(const std::string& name = "") {
-        return client.ask({{"op", "connect"}, {"user", name}, {"credential", credential}});
-    }
-    /// Makes a room with these properties, and sits in it. The room's id; empty when it is refused.
-    std::string host(const Json& properties) {
-        const Json made = client.ask({{"op", "create"},
-                                      {"name", "room"},
-                                      {"owner", ""},
-                                      {"maxUsers", 2},
-                                      {"properties", properties},
-                                      {"cleanUpSeconds", 0}});
-        if (made["result"] != 0) return {};
-        const std::string id = made.at("room").at("id");
-        client.ask({{"op", "subscribe"}, {"id", id}});
-        client.ask({{"op", "join"}, {"id", id}});
-        return id;
-    }
+    Json connect(const std::string& name = "") { return client.connect(credential, name); }
+    std::string host(const Json& properties) { return client.host(properties); }
 
     RawRoomClient client;
     std::string credential;
@@ -75,13 +60,13 @@ protected:
     void runWithStrangersUntil(const std::function<bool()>& condition, double limit = 30) {
         runUntil(
             [&] {
-                if (Steady::now() - lastWord_ > std::chrono::seconds(1)) {
-                    lastWord_ = Steady::now();
+                if (Steady::now() - lastSearch_ > std::chrono::seconds(1)) {
+                    lastSearch_ = Steady::now();
                     for (Stranger& each : strangers) {
-                        each.client.send(each.searches ? Json{{"op", "findByUsers"}, {"min", 1}, {"max", 1}}
-                                                       : Json{{"op", "alive"}});
+                        if (each.searches) each.client.send({{"op", "findByUsers"}, {"min", 1}, {"max", 1}});
                     }
                 }
+                for (Stranger& each : strangers) each.client.showSignsOfLife();
                 return condition();
             },
             limit);
@@ -102,7 +87,7 @@ protected:
     std::deque<Stranger> strangers;
 
 private:
-    Steady::time_point lastWord_ = Steady::now();
+    Steady::time_point lastSearch_ = Steady::now();
 };
 
 TEST_F(CrowdedServer, SearchersWhoNeverJoinAndRoomsThatNoGameCanRaceInKeepNoTwoGamesApart) {
