@@ -44,7 +44,8 @@ public:
 private:
     void onConnectDone(RoomResult) override { server_.getRoomsInRange(1, 1); }
     void onGetMatchedRoomsDone(RoomResult, const std::vector<RoomInfo>& rooms) override {
-        rooms.empty() ? server_.createRoom("race", "", 2, {{"pzid", "1"}}) : server_.joinRoom(rooms[0].id);
+        rooms.empty() ? server_.createRoom("race", "", 2, {{"p1tg", "0"}, {"p1gw", "0"}, {"pzid", "1"}})
+                      : server_.joinRoom(rooms[0].id);
     }
     void onCreateRoomDone(RoomResult, const RoomInfo& room) override { server_.joinRoom(room.id); }
     void onUserJoinedRoom(const RoomInfo& room, const std::string&) override {

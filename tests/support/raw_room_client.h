@@ -3,9 +3,10 @@
 #pragma once
 
 #include <chrono>
-#include <map>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/beast/core.hpp>
@@ -83,16 +84,17 @@ public:
     /// The result of a request: 0 is success.
     Json resultOf(const Json& request) { return ask(request)["result"]; }
 
-    /// A new device's credential, registered from `from` with these headers; nothing when the server refuses.
-    static std::optional<std::string> registerDevice(const std::string& address, const std::string& from,
-                                                     const std::map<std::string, std::string>& headers = {}) {
+    /// A new device's credential, registered from `from` with these header lines; nothing when the server refuses.
+    static std::optional<std::string> registerDevice(
+        const std::string& address, const std::string& from,
+        const std::vector<std::pair<std::string, std::string>>& headers = {}) {
         namespace http = boost::beast::http;
         boost::asio::io_context io;
         boost::asio::ip::tcp::socket socket(io);
         connectFrom(socket, address, from);
         http::request<http::string_body> request(http::verb::post, "/v1/devices", 11);
         request.set(http::field::host, address.substr(address.find("//") + 2));
-        for (const auto& [name, value] : headers) request.set(name, value);
+        for (const auto& [name, value] : headers) request.insert(name, value);
         request.prepare_payload();
         http::write(socket, request);
         boost::beast::flat_buffer buffer;
