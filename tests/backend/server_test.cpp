@@ -289,6 +289,13 @@ TEST(ServerConnections, ThatOneAddressLeavesUnfinishedKeepNobodyElseWaiting) {
     EXPECT_LT(std::chrono::steady_clock::now() - asked, 1s);
     EXPECT_TRUE(answer.starts_with("HTTP/1.1 200")) << answer;
     for (int descriptor : strangers) close(descriptor);
+    // Thousands of refusals are one line of the log until a minute has passed.
+    const std::string log = server.log();
+    std::size_t lines = 0;
+    for (std::size_t at = log.find("refused 127.0.0.9"); at != std::string::npos;
+         at = log.find("refused 127.0.0.9", at + 1))
+        ++lines;
+    EXPECT_EQ(lines, 1u) << log;
 }
 
 TEST(ServerTimeouts, SilentAndDeadConnectionsAreClosed) {

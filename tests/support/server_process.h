@@ -150,8 +150,8 @@ public:
         arguments.insert(arguments.begin(), {"--listen", listen});
         std::vector<std::string> variables = environment_;
         variables.push_back(fmt::format("QUORBLY_OPERATOR_TOKEN={}", kOperatorToken));
-        const auto [pid, output] =
-            spawnServer(std::move(arguments), {.environment = std::move(variables), .errors = logs_.path() / "server.log"});
+        const auto [pid, output] = spawnServer(
+            std::move(arguments), {.environment = std::move(variables), .errors = logs_.path() / "server.log"});
         pid_ = pid;
         const std::string line = firstLine(output);
         close(output);
