@@ -158,6 +158,7 @@ int main(int argc, char** argv) try {
     arguments
         .add_option("--connections-per-address", options.maxConnectionsPerAddress,
                     "How many connections one address, or IPv6 network, may hold; 0 sets no limit")
+        ->check(kCount)
         ->capture_default_str();
     arguments.add_option("--trusted-proxy", options.trustedProxies,
                          "A proxy whose X-Forwarded-For tells the client's address; may be repeated");

@@ -142,7 +142,7 @@ void RelayChat(benchmark::State& state) {
     setrlimit(RLIMIT_NOFILE, &descriptors);
 
     // Every device here comes from one address.
-    const ServerProcess server({"--devices-per-address", "0"});
+    const ServerProcess server({"--devices-per-address", "0", "--connections-per-address", "0"});
     Crowd crowd;
     if (!crowd.gather(server.address(), state.range(0))) return state.SkipWithError("a pair did not meet");
     std::vector<double> latencies;
