@@ -157,6 +157,16 @@ int main(int argc, char** argv) try {
                     "Threads for the requests that wait on the database, beside the one that relays the races")
         ->check(CLI::PositiveNumber)
         ->capture_default_str();
+    arguments
+        .add_option("--ipv6-prefix", config.ipv6PrefixBits,
+                    "How many leading bits of an IPv6 address the limits by address count, as one household's network")
+        ->capture_default_str()
+        ->check(CLI::Range(0, 128));
+    arguments
+        .add_option("--connections-per-address", options.maxConnectionsPerAddress,
+                    "How many connections one address, or IPv6 network, may hold; 0 sets no limit")
+        ->check(kCount)
+        ->capture_default_str();
     arguments.add_option("--trusted-proxy", options.trustedProxies,
                          "A proxy whose X-Forwarded-For tells the client's address; may be repeated");
     arguments

@@ -69,7 +69,8 @@ void SlowDownloads(benchmark::State& state) {
 
     const TempFolder content;
     std::filesystem::copy_file(assetFolder() / "GameData" / kFile, content.path() / kFile);
-    const ServerProcess server({"--content", content.path()});
+    // Every phone here comes from one address.
+    const ServerProcess server({"--content", content.path(), "--connections-per-address", "0"});
     const int port = std::stoi(server.address().substr(server.address().rfind(':') + 1));
     const double before = megabytesOf(server.pid(), "VmRSS:");
     std::size_t received = 0;

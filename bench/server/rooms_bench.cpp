@@ -49,7 +49,8 @@ public:
 private:
     void onConnectDone(RoomResult) override { server_.getRoomsInRange(1, 1); }
     void onGetMatchedRoomsDone(RoomResult, const std::vector<RoomInfo>& rooms) override {
-        rooms.empty() ? server_.createRoom("race", "", 2, {{"pzid", "1"}}) : server_.joinRoom(rooms[0].id);
+        rooms.empty() ? server_.createRoom("race", "", 2, {{"p1tg", "0"}, {"p1gw", "0"}, {"pzid", "1"}})
+                      : server_.joinRoom(rooms[0].id);
     }
     void onCreateRoomDone(RoomResult, const RoomInfo& room) override { server_.joinRoom(room.id); }
     void onUserJoinedRoom(const RoomInfo& room, const std::string&) override {
@@ -146,7 +147,7 @@ void RelayChat(benchmark::State& state) {
     setrlimit(RLIMIT_NOFILE, &descriptors);
 
     // Every device here comes from one address.
-    const ServerProcess server({"--devices-per-address", "0"});
+    const ServerProcess server({"--devices-per-address", "0", "--connections-per-address", "0"});
     Crowd crowd;
     if (!crowd.gather(server.address(), state.range(0))) return state.SkipWithError("a pair did not meet");
     std::vector<double> latencies;

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "backend/access/address_network.h"
 #include "backend/access/registration_limit.h"
 #include "backend/access/secrets.h"
 #include "backend/content/content.h"
@@ -65,13 +66,15 @@ struct Backend::Services {
     ContentFiles content{config.contentFolder};
     Database database{config.databaseFile};
     Identities identities{database};
-    RegistrationLimit registrations{config};
+    RefusalLog refusals{config};
+    RegistrationLimit registrations{config, refusals};
     RecordStore store{database};
     RecordService records{store, identities};
     Leaderboard leaderboard{store};
     PushService push{config, database, identities};
     RoomDirectory rooms{config};
-    Matchmaker matchmaker{config, rooms};
+    RacePuzzles racePuzzles{config.contentFolder};
+    Matchmaker matchmaker{config, rooms, racePuzzles};
 
     Response get(std::string_view path, const Request& request) {
         if (path == wire::kSettingsPath) return {.body = remoteSettings(config.settingsFile)};
@@ -184,6 +187,15 @@ void Backend::tick() {
     for (const std::string& user : services_->rooms.dropSilentUsers()) services_->matchmaker.release(user);
     services_->rooms.removeExpiredRooms();
     services_->matchmaker.serve();
+    services_->refusals.flush();
+}
+
+std::string Backend::networkOf(const std::string& address) const {
+    return backend::networkOf(address, services_->config.ipv6PrefixBits);
+}
+
+void Backend::refusedConnection(const std::string& network) {
+    services_->refusals.refused(network, "connections");
 }
 
 void Backend::stopTakingPlayers() {

@@ -24,6 +24,8 @@ public:
     [[nodiscard]] bool waitsOnStorage(const wire::Request& request) const override;
     std::unique_ptr<wire::Conversation> open(std::string_view path, wire::Peer& peer) override;
     void tick() override;
+    [[nodiscard]] std::string networkOf(const std::string& address) const override;
+    void refusedConnection(const std::string& network) override;
     void stopTakingPlayers() override;
     [[nodiscard]] bool holdsRaces() const override;
     [[nodiscard]] std::size_t roomsInRace() const override;

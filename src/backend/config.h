@@ -28,6 +28,8 @@ struct Config {
 
     /// How many devices one address may register in an hour. Zero sets no limit.
     int devicesPerAddressPerHour = 20;
+    /// How much of an IPv6 address the limits by address count: a household is commonly given a /64.
+    int ipv6PrefixBits = 64;
 
     std::function<Time()> now = [] { return std::chrono::floor<Time::duration>(std::chrono::system_clock::now()); };
     std::function<Instant()> steadyNow = [] {

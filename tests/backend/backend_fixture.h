@@ -18,6 +18,17 @@ namespace quorbly {
 using Json = nlohmann::json;
 using namespace std::chrono_literals;
 
+/// What a host writes into its room, as the game does; a search offers no room without them.
+inline RoomProperties hostProperties() {
+    return {{"p1tg", "0"}, {"p1gw", "0"}, {"pzid", "7"}};
+}
+
+/// The host's properties and these.
+inline RoomProperties hostPropertiesAnd(RoomProperties added) {
+    added.merge(hostProperties());
+    return added;
+}
+
 /// Looks for a match as the game does, and notes what it is told.
 struct Player : GameServerListener {
     explicit Player(GameServer& client) : server(client) { server.setListener(this); }
@@ -27,7 +38,7 @@ struct Player : GameServerListener {
         if (result == RoomResult::Success && searches) server.getRoomsInRange(1, 1);
     }
     void onGetMatchedRoomsDone(RoomResult, const std::vector<RoomInfo>& rooms) override {
-        if (rooms.empty()) return server.createRoom("race", server.userName(), 2, {{"pzid", "7"}});
+        if (rooms.empty()) return server.createRoom("race", server.userName(), 2, hostProperties());
         server.updateRoomProperties(rooms[0].id, {{"p2n", server.userName()}});
         server.subscribeRoom(rooms[0].id);
     }

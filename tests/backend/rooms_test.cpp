@@ -49,7 +49,7 @@ TEST_F(Rooms, NamelessPlayersWhoSearchInTheSameFramePairUpAndTheOddOneHosts) {
         const std::string guest = players[host + 1]->server.userName();
         for (const Player* each : {players[host], players[host + 1]}) {
             EXPECT_THAT(each->room.users, ElementsAre(players[host]->server.userName(), guest));
-            EXPECT_EQ(each->room.properties, (RoomProperties{{"pzid", "7"}, {"p2n", guest}}));
+            EXPECT_EQ(each->room.properties, hostPropertiesAnd({{"p2n", guest}}));
         }
     }
     EXPECT_EQ(players[4]->room.users.size(), 1u);
@@ -137,7 +137,7 @@ TEST_F(Rooms, OnlyThoseWhoWroteAPropertyChangeItAndALapsedHoldLeavesNothingBehin
     Player& bob = newPlayer("bob");
     runFrames();
     EXPECT_THAT(bob.room.users, ElementsAre("ann", "bob"));
-    EXPECT_EQ(bob.room.properties, (RoomProperties{{"pzid", "7"}, {"p2n", "bob"}}));
+    EXPECT_EQ(bob.room.properties, hostPropertiesAnd({{"p2n", "bob"}}));
     bob.server.updateRoomProperties(id, {{"pzid", "1"}});
     ann.server.updateRoomProperties(id, {{"p2n", "ann"}});
     runFrames();

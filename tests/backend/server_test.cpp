@@ -1,5 +1,13 @@
 #include "backend/server/server.h"
 
+#include <fstream>
+#include <thread>
+
+#include <arpa/inet.h>
+#include <poll.h>
+#include <sched.h>
+#include <sys/resource.h>
+
 #include "backend_fixture.h"
 #include "loopback_socket.h"
 #include "platform/engine/core/files.h"
@@ -110,7 +118,7 @@ TEST_F(RealServer, AStrangerWritesNoPropertiesButTheJoinersOwnAndOnlyBeforeItsHo
     ann.server.getLiveRoomInfo(id);
     ASSERT_TRUE(runUntil([&] { return !ann.refusals.empty() && ann.room.users.size() == 2; }));
     EXPECT_THAT(ann.refusals, ElementsAre(RoomResult::Unauthorized));
-    EXPECT_EQ(ann.room.properties, (RoomProperties{{"pzid", "7"}, {"p2n", "eve"}, {"p2tg", "5"}}));
+    EXPECT_EQ(ann.room.properties, hostPropertiesAnd({{"p2n", "eve"}, {"p2tg", "5"}}));
 }
 
 TEST_F(RealServer, OnlyTheOperatorSendsPushMessages) {
@@ -154,29 +162,140 @@ TEST_F(RealServer, NonsenseAndOversizedInputAreTurnedAway) {
 }
 
 // Only a trusted proxy says who its client is, and only by what it put last in the header: whatever a client writes
-// there itself comes before that.
+// there itself comes before that, also in a line of its own before the proxy's.
 TEST(DeviceRegistrations, AreLimitedByTheAddressThatTheServerOrItsTrustedProxySees) {
     const ServerProcess server({"--trusted-proxy", "127.0.0.1", "--devices-per-address", "2"});
     const struct {
         const char* from;
-        const char* forwardedFor;
+        std::vector<std::string> forwardedFor;  ///< One header line each.
         bool registered;
     } cases[] = {
-        {"127.0.0.9", "", true},
-        {"127.0.0.9", "10.0.0.1", true},
-        {"127.0.0.9", "10.0.0.2", false},
-        {"127.0.0.1", "10.0.0.1", true},
-        {"127.0.0.1", "127.0.0.9", false},
-        {"127.0.0.1", "10.0.0.7, 10.0.0.1", true},
-        {"127.0.0.1", "10.0.0.8, 10.0.0.1", false},
-        {"127.0.0.1", "", true},
+        {"127.0.0.9", {}, true},
+        {"127.0.0.9", {"10.0.0.1"}, true},
+        {"127.0.0.9", {"10.0.0.2"}, false},
+        {"127.0.0.1", {"10.0.0.1"}, true},
+        {"127.0.0.1", {"127.0.0.9"}, false},
+        {"127.0.0.1", {"10.0.0.7, 10.0.0.1"}, true},
+        {"127.0.0.1", {"10.0.0.8, 10.0.0.1"}, false},
+        {"127.0.0.1", {"10.0.0.3", "10.0.0.4"}, true},
+        {"127.0.0.1", {"10.0.0.5", "10.0.0.4"}, true},
+        {"127.0.0.1", {"10.0.0.6", "10.0.0.4"}, false},
+        {"127.0.0.1", {"10.0.0.6, 10.0.0.4", "127.0.0.1"}, false},
+        {"127.0.0.1", {}, true},
     };
     for (const auto& each : cases) {
-        std::map<std::string, std::string> headers;
-        if (*each.forwardedFor) headers["X-Forwarded-For"] = each.forwardedFor;
+        std::vector<std::pair<std::string, std::string>> headers;
+        for (const std::string& line : each.forwardedFor) headers.emplace_back("X-Forwarded-For", line);
         EXPECT_EQ(RawRoomClient::registerDevice(server.address(), each.from, headers).has_value(), each.registered)
-            << each.from << " for " << each.forwardedFor;
+            << each.from << " for " << testing::PrintToString(each.forwardedFor);
     }
+}
+
+/// Runs the test's body on a thread of its own in a network of its own, whose loopback has every address of these
+/// IPv6 networks, given as "fd51:7b0a:2000:1::" and the like, from ::1 to ::N. Nothing when the machine does not allow
+/// that. The servers that the body starts live in that network too, and die with the thread.
+std::optional<std::string> inPrivateNetwork(const std::vector<std::string>& networks, int addresses,
+                                            const std::function<void()>& body) {
+    std::optional<std::string> failure;
+    std::jthread([&] {
+        // A network namespace belongs to the thread that makes it, and to the processes that it starts.
+        if (unshare(CLONE_NEWNET) != 0) {
+            failure = "cannot make a network namespace";
+            return;
+        }
+        TempFolder folder;
+        std::ofstream batch(folder.path() / "addresses");
+        batch << "link set lo up\n";
+        for (const std::string& network : networks) {
+            for (int each = 1; each <= addresses; ++each)
+                batch << fmt::format("addr add {}{:x}/64 dev lo nodad\n", network, each);
+        }
+        batch.close();
+        if (std::system(fmt::format("ip -batch {} >/dev/null 2>&1", (folder.path() / "addresses").string()).c_str()) !=
+            0) {
+            failure = "cannot give the loopback IPv6 addresses";
+            return;
+        }
+        body();
+    }).join();
+    return failure;
+}
+
+// A household, or a stranger, has a whole IPv6 network of its own and counts as one address of it.
+TEST(DeviceRegistrations, CountAnIPv6NetworkAsOneAddressOfAsMuchAsTheOptionSays) {
+    constexpr const char* kHome = "fd51:7b0a:2000:1::";
+    constexpr const char* kNeighbour = "fd51:7b0a:2000:2::";
+    constexpr int kAddresses = 200;
+    const auto registered = [](const ServerProcess& server, const std::string& network, int count) {
+        int devices = 0;
+        for (int each = 2; each < 2 + count; ++each) {
+            devices +=
+                RawRoomClient::registerDevice(server.address(), fmt::format("{}{:x}", network, each)).has_value();
+        }
+        return devices;
+    };
+    const std::optional<std::string> failure = inPrivateNetwork({kHome, kNeighbour}, kAddresses + 1, [&] {
+        const std::string listen = fmt::format("[{}1]:0", kHome);
+        const ServerProcess byNetwork({"--listen", listen, "--devices-per-address", "3"});
+        EXPECT_EQ(registered(byNetwork, kHome, kAddresses), 3);
+        EXPECT_EQ(registered(byNetwork, kNeighbour, 1), 1);
+
+        const ServerProcess byWiderNetwork({"--listen", listen, "--devices-per-address", "3", "--ipv6-prefix", "48"});
+        EXPECT_EQ(registered(byWiderNetwork, kHome, 2), 2);
+        EXPECT_EQ(registered(byWiderNetwork, kNeighbour, 2), 1);
+    });
+    if (failure) GTEST_SKIP() << *failure;
+}
+
+// Requests that never end hold their connections until the server's patience runs out, and one address may hold no
+// more of them than its share.
+TEST(ServerConnections, ThatOneAddressLeavesUnfinishedKeepNobodyElseWaiting) {
+    constexpr int kUnfinished = 16'100;
+    rlimit limit{};
+    getrlimit(RLIMIT_NOFILE, &limit);
+    if (limit.rlim_max < kUnfinished + 1000) GTEST_SKIP() << "too few descriptors";
+    limit.rlim_cur = limit.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &limit);
+
+    const ServerProcess server;
+    const int port = std::stoi(server.address().substr(server.address().rfind(':') + 1));
+    std::vector<int> strangers;
+    for (int each = 0; each < kUnfinished; ++each) {
+        const int descriptor = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in from = loopbackAt(0);
+        inet_pton(AF_INET, "127.0.0.9", &from.sin_addr);
+        bind(descriptor, reinterpret_cast<const sockaddr*>(&from), sizeof from);
+        const sockaddr_in to = loopbackAt(port);
+        // A server that has taken all it can takes no more, and the stranger does not mind.
+        if (connect(descriptor, reinterpret_cast<const sockaddr*>(&to), sizeof to) == 0) {
+            send(descriptor, "GET /v1/settings HTTP/1.1\r\n", 27, MSG_NOSIGNAL);
+        }
+        strangers.push_back(descriptor);
+    }
+    // Once some of them have been turned away, the server has seen them all.
+    std::vector<pollfd> closing;
+    for (int descriptor : strangers) closing.push_back({.fd = descriptor, .events = POLLIN | POLLRDHUP});
+    for (const auto end = std::chrono::steady_clock::now() + 10s; std::chrono::steady_clock::now() < end;) {
+        poll(closing.data(), closing.size(), 100);
+        if (std::ranges::count_if(closing, [](const pollfd& each) { return each.revents != 0; }) >= 100) break;
+    }
+
+    const auto asked = std::chrono::steady_clock::now();
+    const LoopbackSocket honest(server.address());
+    const timeval patience{.tv_sec = 1};
+    setsockopt(honest.descriptor(), SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    honest.write("GET /v1/settings HTTP/1.1\r\nHost: test\r\nConnection: close\r\n\r\n");
+    const std::string answer = honest.readToEnd().value_or("");
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, 1s);
+    EXPECT_TRUE(answer.starts_with("HTTP/1.1 200")) << answer;
+    for (int descriptor : strangers) close(descriptor);
+    // Thousands of refusals are one line of the log until a minute has passed.
+    const std::string log = server.log();
+    std::size_t lines = 0;
+    for (std::size_t at = log.find("refused 127.0.0.9"); at != std::string::npos;
+         at = log.find("refused 127.0.0.9", at + 1))
+        ++lines;
+    EXPECT_EQ(lines, 1u) << log;
 }
 
 TEST(ServerTimeouts, SilentAndDeadConnectionsAreClosed) {

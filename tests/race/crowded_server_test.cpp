@@ -1,5 +1,6 @@
 // Honest games on a real server that hostile clients of a few lines share with them. The hostile ones come from
-// 127.0.0.9, so that what the server limits by address does not touch the games, which come from 127.0.0.1.
+// 127.0.0.9 and up, so that what the server limits by address does not touch the games, which come from 127.0.0.1.
+#include <condition_variable>
 #include <fstream>
 #include <thread>
 
@@ -13,9 +14,23 @@ namespace {
 using testing::Pair;
 using Json = nlohmann::json;
 using Steady = std::chrono::steady_clock;
+using namespace std::chrono_literals;
 
 constexpr const char* kStrangers = "127.0.0.9";
-constexpr int kStrangerDevices = 30;
+/// The room makers' addresses follow the searchers'.
+constexpr int kRoomMakersFirstAddress = 10;
+constexpr int kRoomMakerAddresses = 4;
+/// Each lacks what a game needs of a room, or has it out of range.
+const Json kRoomsThatNoGameCanRaceIn[] = {
+    {{"p1tg", "0"}},
+    {{"p1tg", "0"}, {"p1gw", "0"}, {"pzid", "1000000"}},
+    {{"p1tg", "-1"}, {"p1gw", "0"}, {"pzid", "1"}},
+    {{"p1tg", "0"}, {"p1gw", "0"}, {"pzid", "one"}},
+};
+/// How soon a searcher who is offered nothing searches again.
+constexpr auto kBetweenSearches = 100ms;
+/// Just short of the server's hold, so that a seat is held for as long as it can be.
+constexpr auto kHolding = 2900ms;
 
 /// The server's wall clock stands as many seconds ahead as this file says.
 class WallClockShift {
@@ -41,47 +56,86 @@ private:
     TempFolder folder_;
 };
 
-/// A stranger's connection that says what it likes, and shows signs of life so that it is never dropped for silence.
+/// A stranger's connection that says what it likes.
 struct Stranger {
-    Stranger(const std::string& address, std::string credential)
-        : client(address, kStrangers), credential(std::move(credential)) {}
+    Stranger(const std::string& address, std::string credential, const std::string& from = kStrangers)
+        : client(address, from), credential(std::move(credential)) {}
 
-    Json connect(const std::string& name = "") {
-        return client.ask({{"op", "connect"}, {"user", name}, {"credential", credential}});
-    }
-    /// Makes a room with these properties, and sits in it. The room's id; empty when it is refused.
-    std::string host(const Json& properties) {
-        const Json made = client.ask({{"op", "create"},
-                                      {"name", "room"},
-                                      {"owner", ""},
-                                      {"maxUsers", 2},
-                                      {"properties", properties},
-                                      {"cleanUpSeconds", 0}});
-        if (made["result"] != 0) return {};
-        const std::string id = made.at("room").at("id");
-        client.ask({{"op", "subscribe"}, {"id", id}});
-        client.ask({{"op", "join"}, {"id", id}});
-        return id;
-    }
+    Json connect(const std::string& name = "") { return client.connect(credential, name); }
 
     RawRoomClient client;
     std::string credential;
-    bool searches = false;  ///< For a seat, every second, without ever taking it.
 };
+
+/// A device that searches for a seat again and again and never takes one, nor makes a room when it finds none. It keeps
+/// each seat that it is offered for almost as long as the server holds it, and then searches again, on a thread of its
+/// own.
+class Searcher {
+public:
+    Searcher(const std::string& address, std::string credential, Steady::duration start)
+        : stranger_(address, std::move(credential)) {
+        connected = stranger_.connect()["result"] == 0;
+        thread_ = std::jthread([this, start](const std::stop_token& stop) { search(stop, start); });
+    }
+
+    bool connected = false;
+
+    [[nodiscard]] bool wasOffered(const std::string& room) const {
+        const std::scoped_lock lock(mutex_);
+        return offered_.contains(room);
+    }
+
+private:
+    void search(const std::stop_token& stop, Steady::duration start) {
+        std::mutex mutex;
+        std::condition_variable_any woken;
+        auto pause = [&](Steady::duration length) {
+            std::unique_lock lock(mutex);
+            woken.wait_for(lock, stop, length, [] { return false; });
+        };
+        pause(start);
+        while (!stop.stop_requested()) {
+            const Json answer = stranger_.client.ask({{"op", "findByUsers"}, {"min", 1}, {"max", 1}});
+            if (answer["rooms"].empty()) {
+                pause(kBetweenSearches);
+                continue;
+            }
+            {
+                const std::scoped_lock lock(mutex_);
+                offered_.insert(answer["rooms"].front().value("id", ""));
+            }
+            pause(kHolding);
+        }
+    }
+
+    Stranger stranger_;
+    mutable std::mutex mutex_;
+    std::set<std::string> offered_;  ///< The first room of each answer, whose seat the server holds.
+    std::jthread thread_;            ///< Last, so that it ends before the connection that it uses.
+};
+
+/// Who crowds the server while two honest games press Play a second apart.
+struct Crowd {
+    int searchers = 0;  ///< Devices of one address that search without ever joining.
+    /// Between one searcher's first search and the next one's.
+    Steady::duration gap{};
+    /// On each of four addresses, devices that each make every room they can that no game can race in.
+    int roomMakersPerAddress = 0;
+};
+
+void PrintTo(const Crowd& crowd, std::ostream* out) {
+    *out << crowd.searchers << " searchers " << std::chrono::duration_cast<std::chrono::milliseconds>(crowd.gap).count()
+         << " ms apart, " << crowd.roomMakersPerAddress << " room makers on each of " << kRoomMakerAddresses
+         << " addresses";
+}
 
 class CrowdedServer : public Arena {
 protected:
-    /// Runs the games until the condition holds, while every stranger keeps on as it does.
+    /// Runs the games until the condition holds, while every stranger who sits in a room stays there.
     void runWithStrangersUntil(const std::function<bool()>& condition, double limit = 30) {
         runUntil(
             [&] {
-                if (Steady::now() - lastWord_ > std::chrono::seconds(1)) {
-                    lastWord_ = Steady::now();
-                    for (Stranger& each : strangers) {
-                        each.client.send(each.searches ? Json{{"op", "findByUsers"}, {"min", 1}, {"max", 1}}
-                                                       : Json{{"op", "alive"}});
-                    }
-                }
+                for (Stranger& each : strangers) each.client.showSignsOfLife();
                 return condition();
             },
             limit);
@@ -91,8 +145,11 @@ protected:
         runWithStrangersUntil([&] { return Steady::now() >= end; }, seconds + 1);
     }
 
-    Stranger& addStranger(const std::string& credential) {
-        return strangers.emplace_back(server.address(), credential);
+    Stranger& addStranger(const std::string& credential, const std::string& from = kStrangers) {
+        return strangers.emplace_back(server.address(), credential, from);
+    }
+    std::string registerFrom(const std::string& from) {
+        return RawRoomClient::registerDevice(server.address(), from).value();
     }
 
     WallClockShift shift;
@@ -100,35 +157,27 @@ protected:
     Racer& ann = addRacer(server.address());
     Racer& bob = addRacer(server.address());
     std::deque<Stranger> strangers;
-
-private:
-    Steady::time_point lastWord_ = Steady::now();
+    std::deque<Searcher> searchers;
 };
 
-TEST_F(CrowdedServer, SearchersWhoNeverJoinAndRoomsThatNoGameCanRaceInKeepNoTwoGamesApart) {
-    std::vector<std::string> devices;
-    for (int each = 0; each < kStrangerDevices; ++each) {
-        if (auto credential = RawRoomClient::registerDevice(server.address(), kStrangers))
-            devices.push_back(*credential);
-    }
-    // However many devices one address asks for, it gets no more than a player's household would need.
-    ASSERT_GE(devices.size(), 3u);
-    EXPECT_LT(devices.size(), static_cast<std::size_t>(kStrangerDevices));
+class CrowdedByStrangers : public CrowdedServer, public testing::WithParamInterface<Crowd> {};
 
-    // Three connections of one device search without ever joining.
-    for (int each = 0; each < 3; ++each) {
-        Stranger& searcher = addStranger(devices.front());
-        ASSERT_EQ(searcher.connect()["result"], 0);
-        searcher.searches = true;
+TEST_P(CrowdedByStrangers, KeepNoTwoGamesThatPressPlayASecondApartFromRacingEachOther) {
+    const Crowd crowd = GetParam();
+    for (int address = 0; address < kRoomMakerAddresses; ++address) {
+        const std::string from = fmt::format("127.0.0.{}", kRoomMakersFirstAddress + address);
+        for (int device = 0; device < crowd.roomMakersPerAddress; ++device) {
+            Stranger& maker = addStranger(registerFrom(from), from);
+            ASSERT_EQ(maker.connect()["result"], 0);
+            ASSERT_FALSE(
+                maker.client.host(kRoomsThatNoGameCanRaceIn[device % std::size(kRoomsThatNoGameCanRaceIn)]).empty());
+        }
     }
-    // Every other device makes every room that it can, which no game can race in, and sits in it.
-    int rooms = 0;
-    for (std::size_t each = 1; each < devices.size(); ++each) {
-        Stranger& host = addStranger(devices[each]);
-        ASSERT_EQ(host.connect()["result"], 0);
-        for (int room = 0; room < 4 && !host.host({{"p1tg", "0"}}).empty(); ++room) ++rooms;
+    for (int device = 0; device < crowd.searchers; ++device) {
+        Searcher& searcher = searchers.emplace_back(server.address(), registerFrom(kStrangers), device * crowd.gap);
+        ASSERT_TRUE(searcher.connected);
     }
-    EXPECT_EQ(rooms, std::ssize(devices) - 1);
+    runWithStrangers(1);
 
     ann.search();
     runWithStrangers(1);
@@ -138,7 +187,20 @@ TEST_F(CrowdedServer, SearchersWhoNeverJoinAndRoomsThatNoGameCanRaceInKeepNoTwoG
     EXPECT_TRUE(bob.session().isGameRunning);
     EXPECT_EQ(ann.session().roomid, bob.session().roomid);
     EXPECT_EQ(ann.prefs().Multiplayer_Opponent_Name(), bob.session().GetUserName());
+    if (crowd.searchers > 0) {
+        // What the searchers held was the honest host's seat.
+        EXPECT_TRUE(std::ranges::any_of(searchers,
+                                        [&](const Searcher& each) { return each.wasOffered(ann.session().roomid); }));
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(, CrowdedByStrangers,
+                         testing::Values(Crowd{.searchers = 2}, Crowd{.searchers = 2, .gap = 200ms},
+                                         Crowd{.searchers = 3}, Crowd{.searchers = 3, .gap = 200ms},
+                                         Crowd{.searchers = 10}, Crowd{.searchers = 10, .gap = 200ms},
+                                         Crowd{.roomMakersPerAddress = 20},
+                                         Crowd{.searchers = 2, .roomMakersPerAddress = 20},
+                                         Crowd{.searchers = 10, .gap = 200ms, .roomMakersPerAddress = 20}));
 
 TEST_F(CrowdedServer, ARefusedConnectLeavesItsNameToNobody) {
     const auto credential = [&] { return RawRoomClient::registerDevice(server.address(), kStrangers).value(); };

@@ -333,31 +333,13 @@ protected:
         credential = Json::parse(reply->body).at("credential");
     }
 
-    Json connect(const std::string& name) {
-        return stranger.ask({{"op", "connect"}, {"user", name}, {"credential", credential}});
-    }
-    /// Makes a room with these properties, and sits in it.
-    std::string host(const Json& properties) {
-        const Json made = stranger.ask({{"op", "create"},
-                                        {"name", "room"},
-                                        {"owner", ""},
-                                        {"maxUsers", 2},
-                                        {"properties", properties},
-                                        {"cleanUpSeconds", 0}});
-        const std::string id = made.at("room").at("id");
-        stranger.ask({{"op", "subscribe"}, {"id", id}});
-        stranger.ask({{"op", "join"}, {"id", id}});
-        return id;
-    }
+    Json connect(const std::string& name) { return stranger.connect(credential, name); }
+    std::string host(const Json& properties) { return stranger.host(properties); }
     /// Runs the games until the condition holds, while the stranger keeps its connection busy.
     void runWithStrangerUntil(const std::function<bool()>& condition, double limit = 30) {
-        auto lastWord = std::chrono::steady_clock::now();
         runUntil(
             [&] {
-                if (std::chrono::steady_clock::now() - lastWord > std::chrono::seconds(2)) {
-                    lastWord = std::chrono::steady_clock::now();
-                    stranger.send({{"op", "alive"}});
-                }
+                stranger.showSignsOfLife();
                 return condition();
             },
             limit);

@@ -31,35 +31,61 @@ struct Refused {
     std::string output;  ///< Both of its streams.
 };
 
-/// Runs quorbly-server to its end, or until it says that it listens. Under root it runs without the power to override
-/// file permissions, so that a read-only file is as read-only to it as to any other user.
-inline Refused runServer(std::vector<std::string> arguments) {
+/// How `spawnServer` starts it.
+struct Spawning {
+    /// In place of this process's environment, when set.
+    std::optional<std::vector<std::string>> environment;
+    /// Its standard error goes to the pipe as well as its standard output.
+    bool bothStreams = false;
+    /// Else its standard error goes to this file, when set.
+    std::optional<std::filesystem::path> errors;
+    /// Under root it runs without the power to override file permissions, so that a read-only file is as read-only to
+    /// it as to any other user.
+    bool asPlainUser = false;
+};
+
+/// Starts quorbly-server with these arguments, which dies with this process. Its pid, and the read end of a pipe from
+/// its output.
+inline std::pair<pid_t, int> spawnServer(std::vector<std::string> arguments, const Spawning& how) {
     std::vector<std::string> command{programFolder() / "quorbly-server"};
     command.insert(command.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
     for (std::string& argument : command) argv.push_back(argument.data());
     argv.push_back(nullptr);
+    std::vector<std::string> variables = how.environment.value_or(std::vector<std::string>{});
+    std::vector<char*> environment;
+    for (std::string& variable : variables) environment.push_back(variable.data());
+    environment.push_back(nullptr);
     int ends[2];
     if (pipe2(ends, O_CLOEXEC) != 0) throw std::runtime_error("cannot make a pipe");
     const pid_t pid = fork();
     if (pid == 0) {
-        prctl(PR_SET_PDEATHSIG, SIGKILL);
-        prctl(PR_CAPBSET_DROP, CAP_DAC_OVERRIDE);
-        prctl(PR_CAPBSET_DROP, CAP_DAC_READ_SEARCH);
+        prctl(PR_SET_PDEATHSIG, SIGKILL);  // A test that crashes leaves no server behind.
+        if (how.asPlainUser) {
+            prctl(PR_CAPBSET_DROP, CAP_DAC_OVERRIDE);
+            prctl(PR_CAPBSET_DROP, CAP_DAC_READ_SEARCH);
+        }
         dup2(ends[1], STDOUT_FILENO);
-        dup2(ends[1], STDERR_FILENO);
-        execv(argv[0], argv.data());
+        if (how.bothStreams) dup2(ends[1], STDERR_FILENO);
+        if (how.errors) dup2(open(how.errors->c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600), STDERR_FILENO);
+        how.environment ? execve(argv[0], argv.data(), environment.data()) : execv(argv[0], argv.data());
         _exit(EXIT_FAILURE);
     }
     close(ends[1]);
+    return {pid, ends[0]};
+}
+
+/// Runs quorbly-server to its end, or until it says that it listens, as a plain user would.
+inline Refused runServer(std::vector<std::string> arguments) {
+    const auto [pid, output] = spawnServer(std::move(arguments), {.bothStreams = true, .asPlainUser = true});
     Refused result;
-    pollfd readable{ends[0], POLLIN};
+    pollfd readable{output, POLLIN};
     char c = 0;
-    while (!result.started && poll(&readable, 1, 30'000) > 0 && read(ends[0], &c, 1) == 1) {
+    while (!result.started && poll(&readable, 1, 30'000) > 0 && read(output, &c, 1) == 1) {
         result.output += c;
         result.started = result.output.find("Listening on") != std::string::npos;
     }
-    close(ends[0]);
+    close(output);
     if (result.started) ::kill(pid, SIGKILL);
     waitpid(pid, &result.status, 0);
     return result;
@@ -108,13 +134,25 @@ public:
         if (pid_ > 0) ::kill(pid_, frozen ? SIGSTOP : SIGCONT);
     }
 
-    /// After `kill` or `stop`, starts it again with the same address and records.
+    /// After `kill` or `stop`, starts it again with the same address and records. A `--listen` among the arguments
+    /// stands in place of a free loopback port.
     void start() {
-        const std::string listen = address_.empty() ? "127.0.0.1:0" : address_.substr(address_.rfind('/') + 1);
-        std::vector<std::string> command{programFolder() / "quorbly-server", "--listen", listen, "--data-dir",
-                                         data_.path()};
-        command.insert(command.end(), arguments_.begin(), arguments_.end());
-        const int output = spawn(std::move(command));
+        std::string listen = address_.empty() ? "127.0.0.1:0" : address_.substr(address_.rfind('/') + 1);
+        std::vector<std::string> arguments{"--data-dir", data_.path()};
+        for (auto each = arguments_.begin(); each != arguments_.end(); ++each) {
+            if (*each == "--listen" && std::next(each) != arguments_.end()) {
+                if (address_.empty()) listen = *std::next(each);
+                ++each;
+                continue;
+            }
+            arguments.push_back(*each);
+        }
+        arguments.insert(arguments.begin(), {"--listen", listen});
+        std::vector<std::string> variables = environment_;
+        variables.push_back(fmt::format("QUORBLY_OPERATOR_TOKEN={}", kOperatorToken));
+        const auto [pid, output] = spawnServer(
+            std::move(arguments), {.environment = std::move(variables), .errors = logs_.path() / "server.log"});
+        pid_ = pid;
         const std::string line = firstLine(output);
         close(output);
         if (line.find("http://") == std::string::npos) {
@@ -125,31 +163,6 @@ public:
     }
 
 private:
-    /// The read end of the server's standard output.
-    int spawn(std::vector<std::string> command) {
-        std::vector<char*> argv;
-        for (std::string& argument : command) argv.push_back(argument.data());
-        argv.push_back(nullptr);
-        std::vector<std::string> variables = environment_;
-        variables.push_back(fmt::format("QUORBLY_OPERATOR_TOKEN={}", kOperatorToken));
-        std::vector<char*> environment;
-        for (std::string& variable : variables) environment.push_back(variable.data());
-        environment.push_back(nullptr);
-        int ends[2];
-        if (pipe2(ends, O_CLOEXEC) != 0) throw std::runtime_error("cannot make a pipe");
-        pid_ = fork();
-        if (pid_ == 0) {
-            prctl(PR_SET_PDEATHSIG, SIGKILL);  // A test that crashes leaves no server behind.
-            dup2(ends[1], STDOUT_FILENO);
-            const int log = open((logs_.path() / "server.log").c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
-            dup2(log, STDERR_FILENO);
-            execve(argv[0], argv.data(), environment.data());
-            _exit(EXIT_FAILURE);
-        }
-        close(ends[1]);
-        return ends[0];
-    }
-
     static std::string firstLine(int descriptor) {
         constexpr int kPatienceMs = 30'000;
         std::string line;

@@ -1,5 +1,6 @@
 #include "backend/access/registration_limit.h"
 
+#include "backend/access/address_network.h"
 #include "backend/refusal.h"
 
 namespace quorbly::backend {
@@ -16,8 +17,10 @@ void RegistrationLimit::admit(const std::string& address) {
     const Instant now = config_.steadyNow();
     // Addresses that have gone quiet are forgotten now and then, so that the table stays as large as the last hour.
     if (registrations_.size() > std::max(kFewAddresses, 2 * sizeAfterForgetting_)) forgetOld(now);
-    std::deque<Instant>& times = registrations_[address];
+    const std::string network = networkOf(address, config_.ipv6PrefixBits);
+    std::deque<Instant>& times = registrations_[network];
     while (!times.empty() && times.front() <= now - kWindow) times.pop_front();
+    if (std::ssize(times) >= config_.devicesPerAddressPerHour) refusals_.refused(network, "registrations");
     require(std::ssize(times) < config_.devicesPerAddressPerHour, wire::kTooManyRequests,
             "this address has registered too many devices; try again later");
     times.push_back(now);

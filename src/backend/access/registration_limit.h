@@ -6,16 +6,16 @@
 #include <string>
 #include <unordered_map>
 
-#include "backend/config.h"
+#include "backend/access/refusal_log.h"
 
 namespace quorbly::backend {
 
 class RegistrationLimit {
 public:
-    explicit RegistrationLimit(const Config& config) : config_(config) {}
+    RegistrationLimit(const Config& config, RefusalLog& refusals) : config_(config), refusals_(refusals) {}
 
-    /// Counts a registration from the address, or refuses it when the address has had its share of the last hour.
-    /// An empty address is the game's own backend, inside the game, and is not counted.
+    /// Counts a registration from the address's network, or refuses it, and logs that, when the network has had its
+    /// share of the last hour. An empty address is the game's own backend, inside the game, and is not counted.
     void admit(const std::string& address);
 
 private:
@@ -24,6 +24,7 @@ private:
     const Config& config_;
     /// Registrations arrive on several threads at once.
     std::mutex mutex_;
+    RefusalLog& refusals_;
     std::unordered_map<std::string, std::deque<Instant>> registrations_;  ///< Oldest first, within the last hour.
     std::size_t sizeAfterForgetting_ = 0;
 };

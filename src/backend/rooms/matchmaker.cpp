@@ -41,16 +41,17 @@ bool Matchmaker::tryAnswer(const Search& search) {
         return true;
     }
     try {
+        const std::optional<int> puzzles = puzzles_.count();
         const auto wanted = [&](const wire::RoomInfo& room) {
             return std::ssize(room.users) >= search.minUsers && std::ssize(room.users) <= search.maxUsers &&
-                   !search.passOver.contains(room.id);
+                   !search.passOver.contains(room.id) && canRaceIn(room.properties, puzzles);
         };
         answer["rooms"] = directory_.offer(search.user, wanted);
         if (answer["rooms"].empty()) {
             const Instant now = config_.steadyNow();
             if (now < search.deadline) {
                 if (!expectedHost_.empty() && now < hostDeadline_) return false;
-                if (directory_.heldSeatFreedAt(search.user, wanted)) return false;
+                if (directory_.hasSeatHeldByOthers(search.user, wanted)) return false;
             }
             expectedHost_ = search.user;
             hostDeadline_ = now + kHostTime;

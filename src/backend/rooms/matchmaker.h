@@ -9,15 +9,18 @@
 #include <set>
 #include <string>
 
+#include "backend/content/race_puzzles.h"
 #include "backend/rooms/room_directory.h"
 
 namespace quorbly::backend {
 
 class Matchmaker {
 public:
-    Matchmaker(const Config& config, RoomDirectory& directory) : config_(config), directory_(directory) {}
+    Matchmaker(const Config& config, RoomDirectory& directory, RacePuzzles& puzzles)
+        : config_(config), directory_(directory), puzzles_(puzzles) {}
 
-    /// Answers the user now, or from a later `serve`. Rooms in `passOver` are not offered.
+    /// Answers the user now, or from a later `serve`. Rooms in `passOver` are not offered, nor any that no game can
+    /// race in, since anybody can make one.
     void search(const std::string& user, int minUsers, int maxUsers, std::set<std::string> passOver = {});
     /// The user has joined a room or gone, so it neither searches nor is about to host.
     void release(const std::string& user);
@@ -42,6 +45,7 @@ private:
 
     const Config& config_;
     RoomDirectory& directory_;
+    RacePuzzles& puzzles_;
     std::deque<Search> searches_;
     std::string expectedHost_;
     Instant hostDeadline_{};

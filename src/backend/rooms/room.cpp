@@ -32,14 +32,6 @@ bool Room::hasSeatFor(const std::string& user, Instant now) const {
     return std::ssize(info.users) + heldForOthers < info.maxUsers;
 }
 
-std::optional<Instant> Room::heldUntil(const std::string& user, Instant now) const {
-    std::optional<Instant> earliest;
-    for (const auto& [holder, until] : heldSeats) {
-        if (holder != user && until > now && (!earliest || until < *earliest)) earliest = until;
-    }
-    return earliest;
-}
-
 bool Room::mayWrite(const std::string& user, const std::string& key) const {
     const auto writer = writers.find(key);
     return writer == writers.end() || writer->second == user;

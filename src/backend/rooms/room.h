@@ -38,8 +38,9 @@ struct Room {
     std::map<std::string, std::string> writers;
     std::set<std::string> subscribers;
     std::map<std::string, Instant> heldSeats;  ///< For users whom a search sent here, and until when.
-    /// Each device gets one hold of the room's seat, so that searching without joining keeps nobody out for long.
-    std::set<std::string> devicesThatHeld;
+    /// Each network gets one hold of the room's seat, so that searching without joining, from any number of devices of
+    /// one household, keeps nobody out for longer than one hold. Inside the game, each device is a network of its own.
+    std::set<std::string> networksThatHeld;
     Time::duration cleanUp{};
     /// A room that has been full has had its match, so a search does not offer it when somebody leaves.
     bool wasFull = false;
@@ -48,8 +49,6 @@ struct Room {
     [[nodiscard]] bool holdsSeat(const std::string& user, Instant now) const;
     /// Whether a seat is left once the seats held for others are counted.
     [[nodiscard]] bool hasSeatFor(const std::string& user, Instant now) const;
-    /// When the earliest seat that others hold is let go, unless they join first; nothing when none is held.
-    [[nodiscard]] std::optional<Instant> heldUntil(const std::string& user, Instant now) const;
     [[nodiscard]] bool abandoned() const { return info.users.empty() && creator.empty(); }
     [[nodiscard]] bool mayWrite(const std::string& user, const std::string& key) const;
     /// Forgets lapsed holds, and the properties of writers who have gone.

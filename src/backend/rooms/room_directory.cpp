@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "backend/access/address_network.h"
 #include "backend/access/secrets.h"
 #include "platform/services/wire/json_text.h"
 
@@ -41,8 +42,14 @@ RoomDirectory::Connection RoomDirectory::connect(std::string name, wire::Peer& p
         drop(connection.replaced);
     }
     while (name.empty() || users_.contains(name)) name = "Guest_" + randomHex(kMadeUpNameBytes);
+    // A device's address is empty inside the game, where each device stands for a network of its own.
+    const std::string address = peer.address();
     users_.emplace(name,
-                   User{.peer = &peer, .device = device, .allowance = allowance, .lastHeard = config_.steadyNow()});
+                   User{.peer = &peer,
+                        .device = device,
+                        .network = address.empty() ? "device " + device : networkOf(address, config_.ipv6PrefixBits),
+                        .allowance = allowance,
+                        .lastHeard = config_.steadyNow()});
     if (!device.empty()) userOfDevice_[device] = name;
     connection.user = std::move(name);
     return connection;
@@ -106,7 +113,7 @@ void RoomDirectory::tell(const std::string& user, std::string message) {
 
 std::vector<RoomInfo> RoomDirectory::offer(const std::string& user, const Filter& wanted) {
     const Instant now = config_.steadyNow();
-    const std::string& device = users_.at(user).device;
+    const std::string& network = users_.at(user).network;
     std::vector<RoomInfo> offers;
     for (const std::string& id : users_.at(user).rooms) {
         if (rooms_.contains(id)) roomAt(id).heldSeats.erase(user);
@@ -117,7 +124,7 @@ std::vector<RoomInfo> RoomDirectory::offer(const std::string& user, const Filter
         if (!room.hasSeatFor(user, now)) continue;
         if (offers.empty()) {
             link(user, id);
-            if (room.devicesThatHeld.insert(device).second) room.heldSeats[user] = now + kSeatHold;
+            if (room.networksThatHeld.insert(network).second) room.heldSeats[user] = now + kSeatHold;
         }
         offers.push_back(room.info);
         if (offers.size() == kMaxOffers) break;
@@ -125,17 +132,13 @@ std::vector<RoomInfo> RoomDirectory::offer(const std::string& user, const Filter
     return offers;
 }
 
-std::optional<Instant> RoomDirectory::heldSeatFreedAt(const std::string& user, const Filter& wanted) const {
+bool RoomDirectory::hasSeatHeldByOthers(const std::string& user, const Filter& wanted) const {
     const Instant now = config_.steadyNow();
-    std::optional<Instant> earliest;
-    for (const auto& [id, room] : rooms_) {
-        if (room.wasFull || !wanted(room.info) || room.joinedBy(user) || room.hasSeatFor(user, now)) continue;
-        // Only a seat that would be free but for the holds of others.
-        if (std::ssize(room.info.users) >= room.info.maxUsers) continue;
-        const std::optional<Instant> until = room.heldUntil(user, now);
-        if (until && (!earliest || *until < *earliest)) earliest = until;
-    }
-    return earliest;
+    return std::ranges::any_of(rooms_, [&](const auto& entry) {
+        const Room& room = entry.second;
+        return !room.wasFull && std::ssize(room.info.users) < room.info.maxUsers && !room.joinedBy(user) &&
+               !room.hasSeatFor(user, now) && wanted(room.info);
+    });
 }
 
 RoomInfo RoomDirectory::create(const std::string& user, RoomInfo info, Instant::duration cleanUp) {

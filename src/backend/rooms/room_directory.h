@@ -39,10 +39,10 @@ public:
     std::vector<std::string> dropSilentUsers();
 
     /// The oldest wanted rooms that have a seat for the user. The first one's seat is held for a few seconds, unless
-    /// the user's device has held it before.
+    /// it has been held for the user's network before. The user's own holds elsewhere end.
     std::vector<wire::RoomInfo> offer(const std::string& user, const Filter& wanted);
-    /// When the first seat of a wanted room that others hold now is let go, unless they take it; nothing when none is.
-    [[nodiscard]] std::optional<Instant> heldSeatFreedAt(const std::string& user, const Filter& wanted) const;
+    /// Whether a wanted room has a seat that would be free but for the holds of others, who are to join or let it go.
+    [[nodiscard]] bool hasSeatHeldByOthers(const std::string& user, const Filter& wanted) const;
     /// A device hosts one room at a time: one that waits for its users.
     wire::RoomInfo create(const std::string& user, wire::RoomInfo info, Instant::duration cleanUp);
     wire::RoomInfo update(const std::string& user, const std::string& id, const wire::RoomProperties& changes,
@@ -66,6 +66,7 @@ private:
     struct User {
         wire::Peer* peer;
         std::string device;
+        std::string network;  ///< That the device connects from, as the limits by address count it.
         Instant::duration allowance;
         Instant lastHeard;
         std::set<std::string> rooms;  ///< Every room that knows the user's name, and some that no longer do.

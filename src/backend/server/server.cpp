@@ -6,6 +6,7 @@
 #include <limits>
 #include <optional>
 #include <set>
+#include <unordered_map>
 
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
@@ -48,6 +49,8 @@ struct Context {
     asio::thread_pool& workers;
     std::vector<asio::ip::address> trustedProxies;
     std::set<Counted*> connections;
+    /// By network, of those that are counted by network.
+    std::unordered_map<std::string, std::size_t> connectionsOf;
     bool stopped = false;
     /// Every connection is to end once it has answered what it has read.
     bool closing = false;
@@ -64,13 +67,26 @@ public:
     virtual void close() = 0;
 
 protected:
-    explicit Counted(Context& context) : context_(context) { context_.connections.insert(this); }
+    /// `network` is empty for a connection that is not counted by network.
+    Counted(Context& context, std::string network) : context_(context), network_(std::move(network)) {
+        context_.connections.insert(this);
+        if (!network_.empty()) ++context_.connectionsOf[network_];
+    }
     virtual ~Counted() {
         context_.connections.erase(this);
+        if (const auto counted = context_.connectionsOf.find(network_);
+            counted != context_.connectionsOf.end() && --counted->second == 0) {
+            context_.connectionsOf.erase(counted);
+        }
         if (context_.closing && context_.connections.empty() && context_.onLastConnection) context_.onLastConnection();
     }
 
+    [[nodiscard]] const std::string& network() const { return network_; }
+
     Context& context_;
+
+private:
+    std::string network_;
 };
 
 tcp::endpoint parseListenAddress(const std::string& text) {
@@ -127,6 +143,16 @@ bool isTrusted(const asio::ip::address& address, const std::vector<asio::ip::add
     return std::ranges::find(proxies, address) != proxies.end();
 }
 
+/// A proxy may add a line of its own rather than extend the client's, and the lines together are one list.
+std::string forwardedFor(const HttpRequest& request) {
+    std::string list;
+    for (auto [line, end] = request.equal_range("X-Forwarded-For"); line != end; ++line) {
+        list += list.empty() ? "" : ",";
+        list += line->value();
+    }
+    return list;
+}
+
 /// Walks X-Forwarded-For back from the peer while each hop is a trusted proxy, since only those tell the truth about
 /// who came to them; the first hop that is not one is the client.
 std::string clientAddress(const asio::ip::address& peer, std::string_view forwarded,
@@ -163,16 +189,17 @@ wire::Request toWire(HttpRequest request, std::string address) {
 
 class ChannelConnection final : public std::enable_shared_from_this<ChannelConnection>, Counted, wire::Peer {
 public:
-    ChannelConnection(Context& context, tcp::socket socket)
-        : Counted(context), stream_(std::move(socket)), idle_(stream_.get_executor()) {}
+    ChannelConnection(Context& context, tcp::socket socket, std::string network)
+        : Counted(context, std::move(network)), stream_(std::move(socket)), idle_(stream_.get_executor()) {}
 
     void close() override { hangUp(); }
+    [[nodiscard]] std::string address() const override { return address_; }
 
     void start(const HttpRequest& upgrade) {
         const ServerOptions& options = context_.options;
         error_code unknown;
         const asio::ip::address peer = stream_.next_layer().remote_endpoint(unknown).address();
-        address_ = clientAddress(peer, upgrade["x-forwarded-for"], context_.trustedProxies);
+        address_ = clientAddress(peer, forwardedFor(upgrade), context_.trustedProxies);
         stream_.set_option(websocket::stream_base::timeout{options.requestTimeout, options.deadTimeout, true});
         stream_.read_message_max(wire::kMaxMessageBytes);
         stream_.async_accept(upgrade,
@@ -273,7 +300,8 @@ private:
 
 class HttpConnection final : public std::enable_shared_from_this<HttpConnection>, Counted {
 public:
-    HttpConnection(Context& context, tcp::socket socket) : Counted(context), stream_(std::move(socket)) {}
+    HttpConnection(Context& context, tcp::socket socket, std::string network)
+        : Counted(context, std::move(network)), stream_(std::move(socket)) {}
 
     /// A connection that waits for a request has read none, and one that is being closed has been answered.
     void close() override {
@@ -296,7 +324,7 @@ private:
         if (error) return refuse(error);
         HttpRequest request = parser_->release();
         if (websocket::is_upgrade(request)) {
-            return std::make_shared<ChannelConnection>(context_, stream_.release_socket())->start(request);
+            return std::make_shared<ChannelConnection>(context_, stream_.release_socket(), network())->start(request);
         }
         const bool keepAlive = request.keep_alive();
         answering_ = true;
@@ -308,7 +336,7 @@ private:
         }
         error_code unknown;
         const asio::ip::address peer = stream_.socket().remote_endpoint(unknown).address();
-        std::string address = clientAddress(peer, request["x-forwarded-for"], context_.trustedProxies);
+        std::string address = clientAddress(peer, forwardedFor(request), context_.trustedProxies);
         wire::Request asked = toWire(std::move(request), std::move(address));
         if (!context_.endpoint.waitsOnStorage(asked)) return respond(context_.endpoint.handle(asked), keepAlive);
         // The answer comes back to this connection's thread, which alone touches the connection.
@@ -454,11 +482,26 @@ private:
             accepting_ = false;
             if (error) return;
             socket.set_option(tcp::no_delay(true), error);
-            if (context_.connections.size() < context_.options.maxConnections) {
-                std::make_shared<HttpConnection>(context_, std::move(socket))->read();
-            }
+            admit(std::move(socket));
             accept();
         });
+    }
+
+    /// A connection that comes through a trusted proxy is anybody's, and the proxy limits those; any other counts
+    /// towards its network's share. A connection that is turned away is closed.
+    void admit(tcp::socket socket) {
+        if (context_.connections.size() >= context_.options.maxConnections) return;
+        error_code unknown;
+        const asio::ip::address peer = plain(socket.remote_endpoint(unknown).address());
+        std::string network;
+        if (!unknown && !isTrusted(peer, context_.trustedProxies))
+            network = context_.endpoint.networkOf(peer.to_string());
+        const auto held = context_.connectionsOf.find(network);
+        const std::size_t share = context_.options.maxConnectionsPerAddress;
+        if (share > 0 && held != context_.connectionsOf.end() && held->second >= share) {
+            return context_.endpoint.refusedConnection(network);
+        }
+        std::make_shared<HttpConnection>(context_, std::move(socket), std::move(network))->read();
     }
 
     void tick() {

@@ -17,6 +17,9 @@ struct ServerOptions {
     /// "HOST:PORT" or "[HOST]:PORT", with a numeric host. Port 0 picks a free one.
     std::string listen = "127.0.0.1:8470";
     std::size_t maxConnections = 16'000;
+    /// How many of them one address, or one IPv6 network as the endpoint counts it, may hold; 0 sets no share. More
+    /// than a household's devices need, and few enough that the rest of the server stays open to others.
+    std::size_t maxConnectionsPerAddress = 500;
     /// For a request to arrive, and for a channel's first message.
     std::chrono::milliseconds requestTimeout = std::chrono::seconds(10);
     /// For a channel that answers no pings.
@@ -24,7 +27,8 @@ struct ServerOptions {
     /// For a channel without a message in either direction. A push client simply connects again.
     std::chrono::milliseconds idleTimeout = std::chrono::minutes(15);
     /// Numeric addresses of the proxies in front of the server. A request that comes through one of them is the
-    /// client's whose address that proxy put last in X-Forwarded-For; from anywhere else the header means nothing.
+    /// client's whose address that proxy put last in X-Forwarded-For, whose lines are one list; from anywhere else the
+    /// header means nothing.
     std::vector<std::string> trustedProxies;
     /// The longest that a gentle stop waits for the races in progress: a race's countdown and minute, and the
     /// allowance of a player who goes away at its end, with the time between two signs of life.

@@ -35,6 +35,8 @@ public:
     virtual void deliver(std::string message) = 0;
     /// Ends the connection once everything delivered so far has gone out.
     virtual void hangUp() = 0;
+    /// The client's network address as the transport makes it out; empty for a backend inside the game.
+    [[nodiscard]] virtual std::string address() const { return {}; }
 };
 
 /// The backend's end of a connection. The transport destroys it when the connection ends.
@@ -57,6 +59,12 @@ public:
     virtual std::unique_ptr<Conversation> open(std::string_view path, Peer& peer) = 0;
     /// Does what has fallen due. The transport calls it several times a second.
     virtual void tick() = 0;
+
+    /// The network that a client's address stands for, for the transport's limits by address: several addresses may
+    /// be one household's.
+    [[nodiscard]] virtual std::string networkOf(const std::string& address) const { return address; }
+    /// The transport has turned away a connection from that network, which already holds its share.
+    virtual void refusedConnection(const std::string& /*network*/) {}
 
     /// The transport is stopping: from now on no new player is to start a race.
     virtual void stopTakingPlayers() {}
