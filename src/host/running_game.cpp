@@ -68,7 +68,7 @@ RunningGame::RunningGame(const GameOptions& options, GameFiles& files, const Per
     // The toast comes with the header, so what is found before it waits for it.
     Context& ctx = app_.context();
     if (const std::optional<std::string>& notice = files.data.damageNotice()) damageNotices_.push_back(*notice);
-    files.data.reportDamageTo([this, &ctx](const std::string& notice) {
+    files.data.sendNoticesTo([this, &ctx](const std::string& notice) {
         if (headerStarted_) return showToast(ctx, notice, kDamageNoticeSeconds);
         damageNotices_.push_back(notice);
     });
@@ -81,7 +81,7 @@ RunningGame::RunningGame(const GameOptions& options, GameFiles& files, const Per
 }
 
 RunningGame::~RunningGame() {
-    files_.data.reportDamageTo({});
+    files_.data.sendNoticesTo({});
 }
 
 }  // namespace quorbly

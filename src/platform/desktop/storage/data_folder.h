@@ -31,11 +31,14 @@ public:
 
     /// What to tell the player when a damaged store was moved aside as the folder opened.
     [[nodiscard]] const std::optional<std::string>& damageNotice() const { return damageNotice_; }
-    /// Told what to say to the player when a value is later found damaged, once a copy of the store is safe.
-    void reportDamageTo(std::function<void(const std::string&)> report) { reportDamage_ = std::move(report); }
+    /// Handed what to tell the player when a value is later found damaged, once a copy of the store is safe.
+    void sendNoticesTo(std::function<void(const std::string&)> send) { sendNotice_ = std::move(send); }
 
 private:
-    /// The system releases it when the process ends, however that happens.
+    enum class Place { Here, Moved, Deleted };
+
+    /// Holds the folder open, and locked for this game. The system releases it when the process ends, however that
+    /// happens.
     class Lock {
     public:
         explicit Lock(const std::filesystem::path& folder);
@@ -43,22 +46,31 @@ private:
         Lock& operator=(const Lock&) = delete;
         ~Lock();
 
+        /// Where the folder that was opened stands now, against the path that opened it.
+        [[nodiscard]] Place placeOf(const std::filesystem::path& folder) const;
+
     private:
         int descriptor_;
+        int folder_ = -1;
     };
 
+    /// Asked before each commit: empty when the store may be written, or why not.
+    std::string keepInPlace();
+    void makeAgain();
     void openStores(const Log& log);
     void recover(const std::string& reason, const Log& log);
     void keepDamagedValue(std::string_view key);
 
     std::filesystem::path root_;
-    Lock lock_;
+    std::optional<Lock> lock_;
+    StoreSecret secret_{};
     std::unique_ptr<SqliteStore> plain_;
     std::unique_ptr<EncryptedPreferenceStore> encrypted_;
     std::string deviceId_;
     std::optional<std::string> damageNotice_;
     Log log_;
-    std::function<void(const std::string&)> reportDamage_;
+    std::function<void(const std::string&)> sendNotice_;
+    bool movedTold_ = false;
     std::optional<std::filesystem::path> damagedCopy_;  ///< Made once a run, at the first damaged value.
     std::vector<std::string> damagedKeys_;
 };
