@@ -4,6 +4,7 @@
 #include "platform/desktop/video/window.h"
 #include "platform/engine/core/files.h"
 #include "player/scenario.h"
+#include "support/few_descriptors.h"
 
 namespace quorbly {
 namespace {
@@ -67,6 +68,20 @@ TEST_F(DriverTest, ASteadyFrameRasterisesNothing) {
         window.present(game().engine().draw());
     }
     EXPECT_EQ(window.rasterised(), atFirst);
+}
+
+TEST(Fonts, AFontThatCannotBeOpenedForWantOfFilesIsNotCalledMissing) {
+    const auto openWithoutFiles = [] {
+        useUpDescriptors();
+        reportWhatItThrows([] { FontLibrary fonts; });
+    };
+    EXPECT_EXIT(openWithoutFiles(), testing::ExitedWithCode(1), "Icons.*cannot be opened \\(Too many open files\\)");
+    const auto measureWithoutFiles = [] {
+        FontLibrary fonts;
+        useUpDescriptors();
+        reportWhatItThrows([&] { fonts.advance(Font::Regular, U'a'); });
+    };
+    EXPECT_EXIT(measureWithoutFiles(), testing::ExitedWithCode(1), "Lato.*cannot be opened \\(Too many open files\\)");
 }
 
 }  // namespace
