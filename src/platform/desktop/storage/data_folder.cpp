@@ -37,15 +37,18 @@ std::runtime_error unusable(const fs::path& folder, const std::exception& error)
                     folder.string(), system ? system->code().message() : std::string{error.what()}));
 }
 
-int openLockFile(const fs::path& folder) try {
+int openLockFile(const fs::path& folder) {
     fs::create_directories(folder);
     // Without O_CLOEXEC, a browser that the game starts would hold the lock after the game has gone.
     const int descriptor = open((folder / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, kOwnerOnly);
     if (descriptor < 0) throw failure(errno, "use", folder);
     return descriptor;
-} catch (const std::system_error& error) {
-    throw unusable(folder, error);
 }
+
+/// Another game has the folder.
+struct FolderTaken : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
 
 /// What stands where a file of the store should be, when it is something else; empty for a file or nothing.
 std::string_view kindOtherThanFile(const fs::path& path) {
@@ -142,8 +145,8 @@ DataFolder::Lock::Lock(const fs::path& folder) : descriptor_(openLockFile(folder
     const int code = errno;
     close(descriptor_);
     if (folder_ >= 0) close(folder_);
-    if (code != EWOULDBLOCK) throw unusable(folder, failure(code, "lock", folder));
-    throw std::runtime_error(fmt::format(
+    if (code != EWOULDBLOCK) throw failure(code, "lock", folder);
+    throw FolderTaken(fmt::format(
         "Quorbly is already running with the data in {}. Switch to that window, or close it before you start the game "
         "again.",
         folder.string()));
@@ -164,7 +167,11 @@ DataFolder::Place DataFolder::Lock::placeOf(const fs::path& folder) const {
 }
 
 DataFolder::DataFolder(fs::path root, const Log& log) : root_(std::move(root)), log_(log) {
-    lock_.emplace(root_);
+    try {
+        lock_.emplace(root_);
+    } catch (const std::system_error& error) {
+        throw unusable(root_, error);
+    }
     try {
         fs::create_directories(persistent());
         try {
@@ -194,13 +201,16 @@ std::string DataFolder::keepInPlace() {
     }
     try {
         makeAgain();
+        return {};
+    } catch (const FolderTaken&) {
+        plain_->unsaveAll();
+        return "the data folder was deleted, and another game has opened the one made in its place";
     } catch (const std::exception& error) {
         plain_->unsaveAll();
         const auto* system = dynamic_cast<const std::system_error*>(&error);
         return fmt::format("the data folder was deleted, and cannot be made again ({})",
                            system ? system->code().message() : std::string{error.what()});
     }
-    return {};
 }
 
 /// The values are all in memory, so the whole saved game is written again into a folder made anew.
