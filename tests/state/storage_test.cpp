@@ -307,6 +307,7 @@ TEST_F(DataFolders, AFolderMovedUnderTheGameKeepsItsSavesAndLeavesNothingBehind)
         folder.encryptedStore().setInt("coins", 780);
         EXPECT_TRUE(folder.plainStore().commit());
         EXPECT_FALSE(fs::exists(root));
+        EXPECT_THAT(errors, testing::ElementsAre(HasSubstr(moved.string())));
     }
     EXPECT_EQ(DataFolder(moved).encryptedStore().getInt("coins"), 780);
 }

@@ -166,6 +166,11 @@ DataFolder::Place DataFolder::Lock::placeOf(const fs::path& folder) const {
     return here ? Place::Here : Place::Moved;
 }
 
+fs::path DataFolder::Lock::whereNow() const {
+    std::error_code unknown;
+    return fs::read_symlink(fmt::format("/proc/self/fd/{}", folder_), unknown);
+}
+
 DataFolder::DataFolder(fs::path root, const Log& log) : root_(std::move(root)), log_(log) {
     try {
         lock_.emplace(root_);
@@ -189,13 +194,12 @@ DataFolder::DataFolder(fs::path root, const Log& log) : root_(std::move(root)), 
 
 std::string DataFolder::keepInPlace() {
     const Place place = lock_ ? lock_->placeOf(root_) : Place::Deleted;
-    if (place == Place::Here) return {};
+    if (place == Place::Here && !remaking_) return {};
     // The open files follow a folder that was moved, so the saves go on there; nothing is made at the old path.
     if (place == Place::Moved) {
         if (!std::exchange(movedTold_, true)) {
-            log_.error(
-                "The data folder {} was moved while the game runs; the game goes on saving in it where it is now",
-                root_.string());
+            log_.error("The data folder {} was moved to {} while the game runs; the game goes on saving in it there",
+                       root_.string(), lock_->whereNow().string());
         }
         return {};
     }
@@ -213,17 +217,22 @@ std::string DataFolder::keepInPlace() {
     }
 }
 
-/// The values are all in memory, so the whole saved game is written again into a folder made anew.
+/// The values are all in memory, so the whole saved game is written again into a folder made anew. A step that fails
+/// is tried again at the next commit, in the folder already made.
 void DataFolder::makeAgain() {
-    lock_.reset();
-    lock_.emplace(root_);
-    fs::create_directories(persistent());
-    // Whatever another program has put there meanwhile is kept, but not taken for ours.
-    if (std::ranges::any_of(kStoreFiles, [&](const char* name) { return fs::exists(root_ / name); })) {
-        putStoreAside(root_, true);
+    if (!lock_ || lock_->placeOf(root_) == Place::Deleted) {
+        lock_.reset();
+        lock_.emplace(root_);
+        remaking_ = true;
+        // Whatever another program has put there meanwhile is kept, but not taken for ours.
+        if (std::ranges::any_of(kStoreFiles, [&](const char* name) { return fs::exists(root_ / name); })) {
+            putStoreAside(root_, true);
+        }
     }
+    fs::create_directories(persistent());
     writeSecret(root_ / kSecretFile, secret_);
     plain_->moveTo(root_ / kStoreFile);
+    remaking_ = false;
     log_.error(
         "The data folder {} was deleted while the game runs; it is made again, and the whole saved game is "
         "written into it",

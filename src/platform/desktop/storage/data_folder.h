@@ -48,6 +48,8 @@ private:
 
         /// Where the folder that was opened stands now, against the path that opened it.
         [[nodiscard]] Place placeOf(const std::filesystem::path& folder) const;
+        /// The path of the folder that was opened, wherever it has been moved; empty when the system does not say.
+        [[nodiscard]] std::filesystem::path whereNow() const;
 
     private:
         int descriptor_;
@@ -71,6 +73,7 @@ private:
     Log log_;
     std::function<void(const std::string&)> sendNotice_;
     bool movedTold_ = false;
+    bool remaking_ = false;  ///< The folder is made again, but the saved game is not yet written into it.
     std::optional<std::filesystem::path> damagedCopy_;  ///< Made once a run, at the first damaged value.
     std::vector<std::string> damagedKeys_;
 };
