@@ -157,6 +157,7 @@ TEST_F(SceneTest, TextWrapsThenShrinksAndReadsBoldTagsInEitherCase) {
 }
 
 TEST_F(SceneTest, ATemplateThatCannotBeReadIsNamedWithTheReason) {
+    if (kChecksNeedDescriptors) GTEST_SKIP() << "the sanitizers' checks cannot run without descriptors";
     write("Templates/Present.xml", R"(<Node id="wanted"/>)");
     const auto buildWithoutFiles = [&] {
         useUpDescriptors();

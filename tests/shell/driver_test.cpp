@@ -72,6 +72,7 @@ TEST_F(DriverTest, ASteadyFrameRasterisesNothing) {
 }
 
 TEST(Fonts, AFontThatCannotBeOpenedForWantOfFilesIsNotCalledMissing) {
+    if (kChecksNeedDescriptors) GTEST_SKIP() << "the sanitizers' checks cannot run without descriptors";
     const auto openWithoutFiles = [] {
         useUpDescriptors();
         reportWhatItThrows([] { FontLibrary fonts; });

@@ -9,6 +9,13 @@
 
 namespace quorbly {
 
+/// The sanitizers' own checks open descriptors (a pipe to probe memory), so they fail in a process that has none left.
+#ifdef __SANITIZE_ADDRESS__
+inline constexpr bool kChecksNeedDescriptors = true;
+#else
+inline constexpr bool kChecksNeedDescriptors = false;
+#endif
+
 /// Lowers the limit of open files, then takes every descriptor left, so that the next open fails as it does under
 /// a low `ulimit -n`. Only for a child process, such as the body of EXPECT_EXIT.
 inline void useUpDescriptors() {
