@@ -5,6 +5,7 @@
 
 #include "host/driver/commands.h"
 #include "host/driver/driver.h"
+#include "platform/desktop/system/open_files.h"
 #include "state/time/time_text.h"
 
 namespace {
@@ -52,6 +53,7 @@ int main(int argc, char** argv) try {
     cli.add_flag("--dev", options.game.developer, "Show the developer switch");
     CLI11_PARSE(cli, argc, argv);
 
+    allowOpenFiles();
     Driver driver(options);
     for (std::string line; std::getline(std::cin, line);) std::cout << runCommand(driver, line) << std::endl;
     if (const std::optional<std::string>& unsaved = driver.quit()) std::cerr << "quorbly-drive: " << *unsaved << '\n';

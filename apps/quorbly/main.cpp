@@ -7,6 +7,7 @@
 #include "host/desktop_game.h"
 #include "host/reminders.h"
 #include "platform/desktop/system/folders.h"
+#include "platform/desktop/system/open_files.h"
 #include "platform/desktop/video/message_window.h"
 #include "platform/services/device/device.h"
 
@@ -32,6 +33,7 @@ int main(int argc, char** argv) try {
         return 0;
     }
     try {
+        allowOpenFiles();
         playOnDesktop(options, verbose);
     } catch (const std::exception& error) {
         // Started from the desktop, the game has no standard error that anyone reads.

@@ -16,9 +16,11 @@ std::unique_ptr<backend::Backend> ownBackend(const BackendConnection::Options& o
     return std::make_unique<backend::Backend>(std::move(config));
 }
 
-Network networkTo(backend::Backend* embedded, const Clock& clock) {
-    auto outside = std::make_unique<CurlHttp>();
-    if (!embedded) return {std::move(outside), std::make_unique<WebSocketChannels>(), clock};
+Network networkTo(const BackendConnection::Options& options, backend::Backend* embedded, const Clock& clock) {
+    // Requests and channels trust the same authorities, so a server that one of them reaches the other reaches too.
+    const auto trusted = std::make_shared<TrustedAuthorities>(options.certificateAuthorities);
+    auto outside = std::make_unique<CurlHttp>(trusted, options.log);
+    if (!embedded) return {std::move(outside), std::make_unique<WebSocketChannels>(trusted, options.log), clock};
     return {std::make_unique<InProcessHttp>(*embedded, std::move(outside)),
             std::make_unique<InProcessChannels>(*embedded), clock};
 }
@@ -36,7 +38,7 @@ BackendConnection::BackendConnection(Options options, const Clock& clock)
     : options_(std::move(options)),
       own_(ownBackend(options_, clock)),
       embedded_(own_ ? own_.get() : options_.shared),
-      network_(networkTo(embedded_, clock)) {}
+      network_(networkTo(options_, embedded_, clock)) {}
 
 HostedConfig BackendConnection::configure(HostedConfig config) const {
     config.serverAddress = embedded_ ? kEmbeddedAddress : options_.server;

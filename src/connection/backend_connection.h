@@ -9,6 +9,7 @@
 #include <string>
 
 #include "backend/backend.h"
+#include "platform/engine/core/log.h"
 #include "platform/services/hosted/hosted_services.h"
 #include "platform/services/transport/network.h"
 
@@ -24,6 +25,9 @@ public:
         std::filesystem::path assets;
         std::filesystem::path databaseFile;  ///< Of the embedded backend; empty keeps its records in memory.
         backend::Backend* shared = nullptr;  ///< Is used in place of a backend of the connection's own.
+        /// A PEM file of authorities that the connection trusts beside the system's; empty for none.
+        std::filesystem::path certificateAuthorities;
+        Log log;  ///< Names each server whose certificate is not trusted.
     };
 
     BackendConnection(Options options, const Clock& clock);

@@ -36,7 +36,9 @@ RunningGame::RunningGame(const GameOptions& options, GameFiles& files, const Per
       connection_({.server = files.settings.server,
                    .assets = assetFolder(),
                    .databaseFile = files.data.root() / "backend.db",
-                   .shared = options.sharedBackend},
+                   .shared = options.sharedBackend,
+                   .certificateAuthorities = files.settings.certificateAuthorities,
+                   .log = peripherals.log},
                   peripherals.clock),
       hosted_(connection_.configure(hostedConfig(files.settings)), connection_.http(), connection_.channels(),
               files.data.plainStore(), files.data.encryptedStore()),
@@ -66,7 +68,7 @@ RunningGame::RunningGame(const GameOptions& options, GameFiles& files, const Per
     // The toast comes with the header, so what is found before it waits for it. The values found damaged in one
     // frame are told together, at its end.
     Context& ctx = app_.context();
-    files.data.reportDamageTo([this](const std::string& key, const std::filesystem::path& copy) {
+    files.data.reportKeptDamageTo([this](const std::string& key, const std::filesystem::path& copy) {
         damagedKeys_.push_back(key);
         damagedCopy_ = copy.filename().string();
     });
@@ -90,7 +92,7 @@ void RunningGame::tellDamage() {
 }
 
 RunningGame::~RunningGame() {
-    files_.data.reportDamageTo({});
+    files_.data.reportKeptDamageTo({});
 }
 
 }  // namespace quorbly

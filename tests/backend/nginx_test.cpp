@@ -119,12 +119,16 @@ private:
 /// A game that trusts the test's authority, with the services that it has beside its match.
 struct ProxiedDevice : Tracked {
     ProxiedDevice(const std::string& address, const std::filesystem::path& authority)
-        : http(authority), channels(authority), hosted({.serverAddress = address}, http, channels, store, secrets) {
+        : trusted(std::make_shared<TrustedAuthorities>(authority)),
+          http(trusted),
+          channels(trusted),
+          hosted({.serverAddress = address}, http, channels, store, secrets) {
         hosted.push().messageReceived.connect(*this, [this](const PushData& data) { pushed.push_back(data); });
     }
 
     MemoryStore store;
     EncryptedPreferenceStore secrets{store, randomStoreSecret()};
+    std::shared_ptr<const TrustedAuthorities> trusted;
     CurlHttp http;
     WebSocketChannels channels;
     HostedServices hosted;

@@ -11,11 +11,11 @@
 
 namespace quorbly {
 
-TlsProxy::TlsProxy(std::string serverAddress)
+TlsProxy::TlsProxy(std::string serverAddress, Validity validity)
     : serverAddress_(std::move(serverAddress)),
       context_(SSL_CTX_new(TLS_server_method())),
       listener_(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
-    makeCertificate();
+    makeCertificate(validity);
     sockaddr_in address = loopbackAt(0);
     socklen_t size = sizeof address;
     auto* generic = reinterpret_cast<sockaddr*>(&address);
@@ -43,16 +43,18 @@ TlsProxy::~TlsProxy() {
     SSL_CTX_free(context_);
 }
 
-void TlsProxy::makeCertificate() {
+void TlsProxy::makeCertificate(Validity validity) {
     constexpr long kHour = 3600;
+    // An expired certificate ended an hour ago.
+    const long shift = validity == Validity::Expired ? -2 * kHour : 0;
     EVP_PKEY* key = EVP_PKEY_Q_keygen(nullptr, nullptr, "EC", "P-256");
     X509* certificate = X509_new();
     X509_NAME* name = X509_get_subject_name(certificate);
     X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("localhost"), -1, -1,
                                0);
     X509_set_issuer_name(certificate, name);
-    X509_gmtime_adj(X509_getm_notBefore(certificate), -kHour);
-    X509_gmtime_adj(X509_getm_notAfter(certificate), kHour);
+    X509_gmtime_adj(X509_getm_notBefore(certificate), shift - kHour);
+    X509_gmtime_adj(X509_getm_notAfter(certificate), shift + kHour);
     X509_set_pubkey(certificate, key);
     X509_sign(certificate, key, EVP_sha256());
     SSL_CTX_use_certificate(context_, certificate);

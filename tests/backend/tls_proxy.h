@@ -13,7 +13,9 @@ namespace quorbly {
 
 class TlsProxy {
 public:
-    explicit TlsProxy(std::string serverAddress);
+    enum class Validity { Current, Expired };
+
+    explicit TlsProxy(std::string serverAddress, Validity validity = Validity::Current);
     TlsProxy(const TlsProxy&) = delete;
     TlsProxy& operator=(const TlsProxy&) = delete;
     /// Waits for its clients to close their connections.
@@ -23,7 +25,7 @@ public:
     [[nodiscard]] std::filesystem::path certificateFile() const { return folder_.path() / "localhost.pem"; }
 
 private:
-    void makeCertificate();
+    void makeCertificate(Validity validity);
     void relay(int client) const;
 
     TempFolder folder_;

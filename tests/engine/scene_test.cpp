@@ -1,6 +1,7 @@
 #include "engine/engine_test.h"
 #include "platform/engine/widgets/image.h"
 #include "platform/engine/widgets/text.h"
+#include "support/few_descriptors.h"
 
 namespace quorbly {
 namespace {
@@ -153,6 +154,16 @@ TEST_F(SceneTest, TextWrapsThenShrinksAndReadsBoldTagsInEitherCase) {
 
     EXPECT_EQ(decodeUtf8("a\xff\xe2\x82"), U"a\ufffd\ufffd");
     EXPECT_EQ(encodeUtf8(decodeUtf8("aé€😀")), "aé€😀");
+}
+
+TEST_F(SceneTest, ATemplateThatCannotBeReadIsNamedWithTheReason) {
+    if (kChecksNeedDescriptors) GTEST_SKIP() << "the sanitizers' checks cannot run without descriptors";
+    write("Templates/Present.xml", R"(<Node id="wanted"/>)");
+    const auto buildWithoutFiles = [&] {
+        useUpDescriptors();
+        reportWhatItThrows([&] { engine.stage().sceneRoot().instantiate("Present"); });
+    };
+    EXPECT_EXIT(buildWithoutFiles(), testing::ExitedWithCode(1), "Present.xml: Too many open files");
 }
 
 }  // namespace

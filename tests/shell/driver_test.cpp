@@ -1,9 +1,11 @@
 #include <nlohmann/json.hpp>
 
 #include "host/driver/commands.h"
+#include "platform/desktop/system/open_files.h"
 #include "platform/desktop/video/window.h"
 #include "platform/engine/core/files.h"
 #include "player/scenario.h"
+#include "support/few_descriptors.h"
 
 namespace quorbly {
 namespace {
@@ -67,6 +69,38 @@ TEST_F(DriverTest, ASteadyFrameRasterisesNothing) {
         window.present(game().engine().draw());
     }
     EXPECT_EQ(window.rasterised(), atFirst);
+}
+
+TEST(Fonts, AFontThatCannotBeOpenedForWantOfFilesIsNotCalledMissing) {
+    if (kChecksNeedDescriptors) GTEST_SKIP() << "the sanitizers' checks cannot run without descriptors";
+    const auto openWithoutFiles = [] {
+        useUpDescriptors();
+        reportWhatItThrows([] { FontLibrary fonts; });
+    };
+    EXPECT_EXIT(openWithoutFiles(), testing::ExitedWithCode(1), "Icons.*cannot be opened \\(Too many open files\\)");
+    const auto measureWithoutFiles = [] {
+        FontLibrary fonts;
+        useUpDescriptors();
+        reportWhatItThrows([&] { fonts.advance(Font::Regular, U'a'); });
+    };
+    EXPECT_EXIT(measureWithoutFiles(), testing::ExitedWithCode(1), "Lato.*cannot be opened \\(Too many open files\\)");
+}
+
+TEST(OpenFiles, ALimitTooLowIsRaisedOrNamedBeforeAnyFileFails) {
+    const auto startUnder = [](rlim_t soft, rlim_t hard) {
+        const rlimit limit{soft, hard};
+        if (setrlimit(RLIMIT_NOFILE, &limit) != 0) std::_Exit(3);
+        reportWhatItThrows([] {
+            allowOpenFiles();
+            rlimit raised{};
+            getrlimit(RLIMIT_NOFILE, &raised);
+            if (raised.rlim_cur < kFewestOpenFiles) throw std::runtime_error("the limit stayed low");
+            FontLibrary fonts;
+            fonts.advance(Font::Regular, U'a');
+        });
+    };
+    EXPECT_EXIT(startUnder(8, 4096), testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(startUnder(8, 8), testing::ExitedWithCode(1), "only 8 files at once.*ulimit -n 64");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "gameplay/board/word_region.h"
 #include "gameplay/wheel/pan.h"
 #include "gameplay/win/win_dialog.h"
+#include "platform/engine/core/files.h"
 #include "platform/engine/widgets/button.h"
 #include "player/scenario.h"
 #include "shell/lost_progress.h"
@@ -215,6 +216,49 @@ TEST_F(Saving, AQuitThatSavesSaysNothing) {
     arriveHome();
     setCoins(300);
     EXPECT_EQ(game().quit(), std::nullopt);
+}
+
+TEST_F(Saving, ADataFolderDeletedDuringPlayIsMadeAgainWithTheWholeGame) {
+    arriveHome();
+    setCoins(763);
+    game().wait(1);
+    std::filesystem::remove_all(options.game.dataFolder);
+    setCoins(780);
+    game().wait(1);
+    EXPECT_THAT(game().texts(), Not(Contains(HasSubstr("not being saved"))));
+    EXPECT_EQ(game().quit(), std::nullopt);
+    restart();
+    game().wait(1);
+    EXPECT_EQ(game().coins(), 780);
+}
+
+TEST_F(Saving, ADataFolderThatCannotBeMadeAgainIsToldAndCountedUnsaved) {
+    arriveHome();
+    setCoins(763);
+    game().wait(1);
+    std::filesystem::remove_all(options.game.dataFolder);
+    ASSERT_TRUE(writeFile(options.game.dataFolder, "in the way"));
+    game().wait(1);
+    EXPECT_THAT(game().texts(), Contains(AllOf(HasSubstr("not being saved"), HasSubstr("deleted"))));
+    const std::optional<std::string> unsaved = game().quit();
+    ASSERT_TRUE(unsaved.has_value());
+    EXPECT_THAT(*unsaved, AllOf(HasSubstr("your coins"), HasSubstr("your place in the puzzles")));
+    std::filesystem::remove(options.game.dataFolder);
+}
+
+TEST_F(Saving, ADataFolderMovedDuringPlayLeavesNothingAtItsOldPath) {
+    const std::filesystem::path old = options.game.dataFolder;
+    const std::filesystem::path moved = std::filesystem::path{old} += "-moved";
+    arriveHome();
+    std::filesystem::rename(old, moved);
+    setCoins(780);
+    startPuzzle();
+    EXPECT_EQ(game().quit(), std::nullopt);
+    EXPECT_FALSE(std::filesystem::exists(old));
+    options.game.dataFolder = moved;
+    restart();
+    game().wait(1);
+    EXPECT_EQ(game().coins(), 780);
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/desktop/storage/data_folder.h"
@@ -191,7 +194,8 @@ TEST_F(DataFolders, AValueThatFailsItsCheckIsReportedAndKeptAside) {
     std::vector<std::pair<std::string, fs::path>> notices;
     {
         DataFolder folder = open();
-        folder.reportDamageTo([&](const std::string& key, const fs::path& copy) { notices.emplace_back(key, copy); });
+        folder.reportKeptDamageTo(
+            [&](const std::string& key, const fs::path& copy) { notices.emplace_back(key, copy); });
         EXPECT_EQ(folder.encryptedStore().getInt("unlocked_level"), 12);
         EXPECT_EQ(folder.encryptedStore().getInt("coins", 200), 200);
         EXPECT_EQ(folder.encryptedStore().getInt("coins", 200), 200);
@@ -253,6 +257,98 @@ TEST_F(DataFolders, AFailedWriteIsReportedOnceAndTriedAgain) {
     }
     EXPECT_EQ(errors.size(), 1U);
     EXPECT_EQ(open().encryptedStore().getInt("coins"), 7);
+}
+
+TEST_F(DataFolders, AFolderDeletedUnderTheGameIsMadeAgainWithTheWholeGame) {
+    {
+        DataFolder folder = open();
+        folder.encryptedStore().setInt("coins", 763);
+        folder.encryptedStore().setInt("unlocked_level", 9);
+        ASSERT_TRUE(folder.plainStore().commit());
+        fs::remove_all(root);
+
+        folder.encryptedStore().setInt("coins", 780);
+        EXPECT_TRUE(folder.plainStore().commit());
+        EXPECT_TRUE(fs::is_directory(folder.persistent()));
+        // The folder made again is this game's, as the first one was.
+        EXPECT_THAT([&] { open(); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr("already running")));
+    }
+    DataFolder again = open();
+    EXPECT_EQ(again.encryptedStore().getInt("coins"), 780);
+    EXPECT_EQ(again.encryptedStore().getInt("unlocked_level"), 9);
+    EXPECT_EQ(again.damageNotice(), std::nullopt);
+}
+
+TEST_F(DataFolders, AFolderThatCannotBeMadeAgainLeavesEverythingUnsaved) {
+    DataFolder folder = open();
+    folder.encryptedStore().setInt("coins", 763);
+    ASSERT_TRUE(folder.plainStore().commit());
+    fs::remove_all(root);
+    ASSERT_TRUE(writeFile(root, "in the way"));
+
+    EXPECT_FALSE(folder.plainStore().commit());
+    EXPECT_THAT(folder.plainStore().failure(), HasSubstr("deleted"));
+    EXPECT_THAT(folder.plainStore().unsavedKeys(), testing::Contains("coins"));
+    EXPECT_EQ(errors.size(), 1U);
+
+    fs::remove(root);
+    EXPECT_TRUE(folder.plainStore().commit());
+    EXPECT_THAT(folder.plainStore().unsavedKeys(), testing::IsEmpty());
+    EXPECT_EQ(folder.plainStore().failure(), "");
+}
+
+TEST_F(DataFolders, AFolderMovedUnderTheGameKeepsItsSavesAndLeavesNothingBehind) {
+    const fs::path moved = temp.path() / "moved";
+    {
+        DataFolder folder = open();
+        folder.encryptedStore().setInt("coins", 763);
+        ASSERT_TRUE(folder.plainStore().commit());
+        fs::rename(root, moved);
+
+        folder.encryptedStore().setInt("coins", 780);
+        EXPECT_TRUE(folder.plainStore().commit());
+        EXPECT_FALSE(fs::exists(root));
+        EXPECT_THAT(errors, testing::ElementsAre(HasSubstr(moved.string())));
+    }
+    EXPECT_EQ(DataFolder(moved).encryptedStore().getInt("coins"), 780);
+}
+
+TEST_F(DataFolders, AStoreFileThatIsNotAFileIsNamedAsWhatItIs) {
+    const std::vector<std::tuple<std::string, std::function<void(const fs::path&)>, std::string>> cases{
+        {"secret", [](const fs::path& path) { fs::create_directory(path); }, "secret is a folder"},
+        {"secret", [](const fs::path& path) { mkfifo(path.c_str(), 0600); }, "secret is a named pipe"},
+        {"preferences.db", [](const fs::path& path) { fs::create_directory(path); }, "preferences.db is a folder"},
+        {"preferences.db", [](const fs::path& path) { mkfifo(path.c_str(), 0600); }, "preferences.db is a named pipe"},
+        {"preferences.db", [](const fs::path& path) { fs::create_symlink("/dev/null", path); },
+         "preferences.db is a device"},
+    };
+    for (const auto& [name, make, reason] : cases) {
+        SCOPED_TRACE(reason);
+        fs::remove_all(root);
+        storeCoins(40);
+        fs::remove(root / name);
+        make(root / name);
+        EXPECT_THAT([&] { open(); }, testing::ThrowsMessage<std::runtime_error>(AllOf(
+                                         HasSubstr(reason), Not(HasSubstr("Permission")), Not(HasSubstr("empty")))));
+        EXPECT_FALSE(fs::exists(root / "damaged-1"));
+    }
+}
+
+TEST_F(DataFolders, AFullDiskAtStartIsNamedAsThat) {
+    const fs::path disk = temp.path() / "disk";
+    fs::create_directory(disk);
+    if (mount("quorbly-test", disk.c_str(), "tmpfs", 0, "size=64k") != 0) {
+        GTEST_SKIP() << "a small disk cannot be mounted here (" << std::strerror(errno)
+                     << "), so a full one is not tried";
+    }
+    const auto unmount = [&] { umount2(disk.c_str(), MNT_DETACH); };
+    root = disk / "data";
+    storeCoins(40);
+    for (int i = 0; writeFile(disk / fmt::format("filler-{}", i), std::string(4096, 'x')); ++i) {
+    }
+    EXPECT_THAT([&] { open(); }, testing::ThrowsMessage<std::runtime_error>(
+                                     AllOf(HasSubstr("No space left on device"), Not(HasSubstr("disk I/O error")))));
+    unmount();
 }
 
 }  // namespace

@@ -78,6 +78,7 @@ void MatchListener::findPrivateRoom() {
 void MatchListener::onConnectDone(RoomResult result) {
     logAnswer("onConnectDone", result);
     if (result == RoomResult::ConnectionLost) return session_.NoInternet();
+    if (result == RoomResult::UntrustedServer) return session_.UntrustedServer();
     // Trying again mends a passing refusal; one that lasts, such as a name that is another's, ends in the bot race.
     if (result != RoomResult::Success) return RestartConnection();
     ctx_.consts.MULTIPLAYER_CLICK = true;

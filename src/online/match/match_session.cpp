@@ -245,6 +245,14 @@ void MatchSession::decideBotGame() {
 }
 
 void MatchSession::NoInternet() {
+    endWithNote(NoteType::NoInternet);
+}
+
+void MatchSession::UntrustedServer() {
+    endWithNote(NoteType::UntrustedServer);
+}
+
+void MatchSession::endWithNote(NoteType note) {
     // A recorded result stands, whatever becomes of the connection.
     if (isGameOver || std::exchange(connectionLost_, true)) return;
     finished_ = true;
@@ -253,7 +261,7 @@ void MatchSession::NoInternet() {
     opponentDeadline_.stop();
     DestroyRoom();
     bot_.stop();
-    consts.noteType = NoteType::NoInternet;
+    consts.noteType = note;
     showDialog(ctx, DialogType::Note, DialogShow::REPLACE_CURRENT);
 }
 

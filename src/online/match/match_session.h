@@ -45,6 +45,8 @@ public:
     // The end.
 
     void NoInternet();
+    /// Ends the race as `NoInternet` does, telling the player that the server's certificate is not trusted.
+    void UntrustedServer();
     void DestroyRoom();
     void DestroyAfterDelay();
     void DestroyTheMultiplayer();
@@ -62,6 +64,8 @@ public:
     bool isPrivateRoom = false;
 
 private:
+    /// The connection is gone for this side: the race ends, and the note says why.
+    void endWithNote(NoteType note);
     void onCreate() override;
     void onUpdate() override;
     void onQuit() override;

@@ -11,7 +11,13 @@ namespace quorbly {
 void NoteDialog::onCreate() {
     switch (consts.noteType) {
         case NoteType::NoInternet:
-            say("No Internet.", "Kindly check your internet connection.", "NoInternet");
+        case NoteType::UntrustedServer:
+            if (consts.noteType == NoteType::NoInternet) {
+                say("No Internet.", "Kindly check your internet connection.", "NoInternet");
+            } else {
+                say("Server not trusted", "The game server's certificate is not trusted, so no race can start.",
+                    "NoInternet");
+            }
             onClick("btnOK", &NoteDialog::endMatch);
             // The race waits for the button.
             setClosable(false);

@@ -1,7 +1,11 @@
 #include "platform/desktop/network/curl_http.h"
 
+#include <array>
+
 #include <curl/curl.h>
 #include <fmt/format.h>
+
+#include "platform/services/transport/untrusted_server.h"
 
 namespace quorbly {
 namespace {
@@ -12,11 +16,17 @@ constexpr long kTransferSeconds = 180;
 constexpr long kMaxRedirects = 5;
 constexpr std::size_t kMaxResponseBytes = 32 * 1024 * 1024;
 
+/// Gives every transfer the authorities of the channels in place of curl's own.
+CURLcode trustTheSame(CURL*, void* context, void* authorities) {
+    static_cast<const TrustedAuthorities*>(authorities)->trustIn(static_cast<ssl_ctx_st*>(context));
+    return CURLE_OK;
+}
+
 }  // namespace
 
 class CurlHttp::Transfer {
 public:
-    Transfer(HttpRequest request, Callback<HttpResponse> onAnswer, const std::filesystem::path& authorities)
+    Transfer(HttpRequest request, Callback<HttpResponse> onAnswer, const TrustedAuthorities& authorities)
         : request_(std::move(request)), onAnswer_(std::move(onAnswer)) {
         describeRequest();
         set(CURLOPT_PROTOCOLS_STR, "http,https");
@@ -29,7 +39,11 @@ public:
         set(CURLOPT_TIMEOUT, kTransferSeconds);
         set(CURLOPT_WRITEFUNCTION, &Transfer::append);
         set(CURLOPT_WRITEDATA, &body_);
-        if (!authorities.empty()) set(CURLOPT_CAINFO, authorities.c_str());
+        set(CURLOPT_ERRORBUFFER, why_.data());
+        set(CURLOPT_CAINFO, nullptr);
+        set(CURLOPT_CAPATH, nullptr);
+        set(CURLOPT_SSL_CTX_FUNCTION, &trustTheSame);
+        set(CURLOPT_SSL_CTX_DATA, &authorities);
     }
     Transfer(const Transfer&) = delete;
     Transfer& operator=(const Transfer&) = delete;
@@ -40,16 +54,26 @@ public:
 
     [[nodiscard]] CURL* handle() const { return handle_; }
 
-    void finish(CURLcode code, Mailbox& mailbox) {
+    void finish(CURLcode code, Mailbox& mailbox, const Log& log) {
         long status = 0;
         curl_easy_getinfo(handle_, CURLINFO_RESPONSE_CODE, &status);
         HttpResponse response = code == CURLE_OK ? HttpResponse::answered(static_cast<int>(status), std::move(body_))
-                                                 : HttpResponse{.error = curl_easy_strerror(code)};
+                                                 : HttpResponse{.error = errorOf(code)};
+        if (isUntrustedServer(response.error)) log.error("{}: {}", request_.url, response.error);
         mailbox.post([onAnswer = onAnswer_, response = std::move(response)] { onAnswer(response); });
     }
 
 private:
     void set(CURLoption option, auto value) { curl_easy_setopt(handle_, option, value); }
+
+    [[nodiscard]] std::string errorOf(CURLcode code) const {
+        if (code != CURLE_PEER_FAILED_VERIFICATION) return curl_easy_strerror(code);
+        // curl's own words name the reason, also when it is the host's name, which curl checks itself.
+        if (why_.front() != '\0') return untrustedServer(why_.data());
+        long verified = 0;
+        curl_easy_getinfo(handle_, CURLINFO_SSL_VERIFYRESULT, &verified);
+        return untrustedServer(TrustedAuthorities::rejectionOf(verified));
+    }
 
     void describeRequest() {
         set(CURLOPT_URL, request_.url.c_str());
@@ -79,9 +103,11 @@ private:
     CURL* handle_ = curl_easy_init();
     curl_slist* headers_ = nullptr;
     std::string body_;
+    std::array<char, CURL_ERROR_SIZE> why_{};
 };
 
-CurlHttp::CurlHttp(std::filesystem::path authorities) : authorities_(std::move(authorities)) {}
+CurlHttp::CurlHttp(std::shared_ptr<const TrustedAuthorities> authorities, Log log)
+    : authorities_(std::move(authorities)), log_(std::move(log)) {}
 
 CurlHttp::~CurlHttp() {
     if (!multi_) return;
@@ -96,9 +122,9 @@ void CurlHttp::send(HttpRequest request, Callback<HttpResponse> onAnswer) {
         curl_global_init(CURL_GLOBAL_DEFAULT);
         multi_ = curl_multi_init();
     }
-    auto transfer = std::make_unique<Transfer>(std::move(request), std::move(onAnswer), authorities_);
+    auto transfer = std::make_unique<Transfer>(std::move(request), std::move(onAnswer), *authorities_);
     CURL* handle = transfer->handle();
-    if (curl_multi_add_handle(multi_, handle) != CURLM_OK) return transfer->finish(CURLE_FAILED_INIT, mailbox_);
+    if (curl_multi_add_handle(multi_, handle) != CURLM_OK) return transfer->finish(CURLE_FAILED_INIT, mailbox_, log_);
     transfers_.emplace(handle, std::move(transfer));
 }
 
@@ -107,7 +133,7 @@ void CurlHttp::pump() {
     if (!transfers_.empty()) curl_multi_perform(multi_, &count);
     while (const CURLMsg* done = transfers_.empty() ? nullptr : curl_multi_info_read(multi_, &count)) {
         const auto finished = transfers_.extract(done->easy_handle);
-        finished.mapped()->finish(done->data.result, mailbox_);
+        finished.mapped()->finish(done->data.result, mailbox_, log_);
         curl_multi_remove_handle(multi_, finished.key());
     }
     mailbox_.deliver();

@@ -1,10 +1,11 @@
 // HTTP and HTTPS through libcurl, advanced a little by each pump.
 #pragma once
 
-#include <filesystem>
 #include <map>
 #include <memory>
 
+#include "platform/desktop/network/trusted_authorities.h"
+#include "platform/engine/core/log.h"
 #include "platform/services/transport/http.h"
 #include "platform/services/transport/mailbox.h"
 
@@ -12,8 +13,9 @@ namespace quorbly {
 
 class CurlHttp final : public Http {
 public:
-    /// Trusts the system's certificate authorities, or those in the PEM file `authorities`.
-    explicit CurlHttp(std::filesystem::path authorities = {});
+    /// Logs each request that a server's certificate refuses, with the reason, for whoever runs that server.
+    explicit CurlHttp(std::shared_ptr<const TrustedAuthorities> authorities = std::make_shared<TrustedAuthorities>(),
+                      Log log = {});
     ~CurlHttp() override;
 
     void send(HttpRequest request, Callback<HttpResponse> onAnswer) override;
@@ -22,7 +24,8 @@ public:
 private:
     class Transfer;
 
-    std::filesystem::path authorities_;
+    std::shared_ptr<const TrustedAuthorities> authorities_;
+    Log log_;
     void* multi_ = nullptr;  ///< Made at the first request.
     std::map<void*, std::unique_ptr<Transfer>> transfers_;
     Mailbox mailbox_;

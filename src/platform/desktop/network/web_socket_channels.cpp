@@ -13,6 +13,7 @@
 #include <curl/curl.h>
 
 #include "platform/services/transport/mailbox.h"
+#include "platform/services/transport/untrusted_server.h"
 
 namespace quorbly {
 namespace {
@@ -94,8 +95,14 @@ public:
 template <class Stream>
 class WebSocket final : public Socket, public std::enable_shared_from_this<WebSocket<Stream>> {
 public:
-    WebSocket(Address address, ChannelEvents events, Inbox& inbox, asio::io_context& io, auto&... tls)
-        : address_(std::move(address)), events_(std::move(events)), inbox_(inbox), resolver_(io), stream_(io, tls...) {}
+    WebSocket(Address address, ChannelEvents events, Inbox& inbox, Callback<std::string> report, asio::io_context& io,
+              auto&... tls)
+        : address_(std::move(address)),
+          events_(std::move(events)),
+          inbox_(inbox),
+          report_(std::move(report)),
+          resolver_(io),
+          stream_(io, tls...) {}
 
     void connect() override {
         resolver_.async_resolve(address_.bareHost(), address_.port,
@@ -134,10 +141,20 @@ private:
         if constexpr (std::is_same_v<Stream, TlsStream>) {
             TlsStream& tls = stream_.next_layer();
             std::string host = address_.bareHost();
-            SSL_ctrl(tls.native_handle(), SSL_CTRL_SET_TLSEXT_HOSTNAME, TLSEXT_NAMETYPE_host_name, host.data());
+            SSL* connection = tls.native_handle();
+            SSL_ctrl(connection, SSL_CTRL_SET_TLSEXT_HOSTNAME, TLSEXT_NAMETYPE_host_name, host.data());
+            // OpenSSL's own check of the name leaves its reason in the result, as curl's check of a request does.
+            X509_VERIFY_PARAM* check = SSL_get0_param(connection);
+            X509_VERIFY_PARAM_set_hostflags(check, X509_CHECK_FLAG_NO_PARTIAL_WILDCARDS);
+            if (X509_VERIFY_PARAM_set1_ip_asc(check, host.c_str()) != 1)
+                X509_VERIFY_PARAM_set1_host(check, host.c_str(), 0);
             tls.set_verify_mode(asio::ssl::verify_peer);
-            tls.set_verify_callback(asio::ssl::host_name_verification(host));
-            tls.async_handshake(asio::ssl::stream_base::client, then([this] { upgrade(); }));
+            tls.async_handshake(asio::ssl::stream_base::client, [self = this->shared_from_this()](error_code error) {
+                if (!error) return self->ended_ ? void() : self->upgrade();
+                const std::string rejection =
+                    TrustedAuthorities::rejectionOf(self->stream_.next_layer().native_handle());
+                self->end(rejection.empty() ? error.message() : untrustedServer(rejection));
+            });
         } else {
             upgrade();
         }
@@ -188,6 +205,7 @@ private:
     Address address_;
     ChannelEvents events_;
     Inbox& inbox_;
+    Callback<std::string> report_;
     tcp::resolver resolver_;
     websocket::stream<Stream, false> stream_;
     beast::flat_buffer incoming_;
@@ -230,9 +248,10 @@ private:
 
 }  // namespace
 
-class WebSocketChannels::Worker {
+class WebSocketChannels::Worker : public Tracked {
 public:
-    explicit Worker(std::filesystem::path authorities) : authorities_(std::move(authorities)) {}
+    Worker(std::shared_ptr<const TrustedAuthorities> authorities, Log log)
+        : authorities_(std::move(authorities)), log_(std::move(log)) {}
     Worker(const Worker&) = delete;
     Worker& operator=(const Worker&) = delete;
     ~Worker() {
@@ -256,19 +275,22 @@ private:
             inbox_.post(events.onClosed, "Not a web address");
             return nullptr;
         }
-        if (address->secure) return std::make_shared<WebSocket<TlsStream>>(*address, events, inbox_, io_, tls());
-        return std::make_shared<WebSocket<beast::tcp_stream>>(*address, events, inbox_, io_);
+        if (address->secure) {
+            return std::make_shared<WebSocket<TlsStream>>(*address, events, inbox_, report_, io_, tls());
+        }
+        return std::make_shared<WebSocket<beast::tcp_stream>>(*address, events, inbox_, report_, io_);
     }
 
     asio::ssl::context& tls() {
         if (tls_) return *tls_;
         tls_.emplace(asio::ssl::context::tls_client);
-        error_code ignored;  // With no authorities, every handshake fails and says so.
-        authorities_.empty() ? tls_->set_default_verify_paths(ignored) : tls_->load_verify_file(authorities_, ignored);
+        authorities_->trustIn(tls_->native_handle());
         return *tls_;
     }
 
-    std::filesystem::path authorities_;
+    std::shared_ptr<const TrustedAuthorities> authorities_;
+    Log log_;
+    Callback<std::string> report_{*this, [this](const std::string& line) { log_.error("{}", line); }};
     Inbox inbox_;
     std::optional<asio::ssl::context> tls_;
     asio::io_context io_{1};
@@ -276,8 +298,8 @@ private:
     std::future<void> thread_ = std::async(std::launch::async, [this] { io_.run(); });
 };
 
-WebSocketChannels::WebSocketChannels(std::filesystem::path authorities)
-    : worker_(std::make_unique<Worker>(std::move(authorities))) {}
+WebSocketChannels::WebSocketChannels(std::shared_ptr<const TrustedAuthorities> authorities, Log log)
+    : worker_(std::make_unique<Worker>(std::move(authorities), std::move(log))) {}
 
 WebSocketChannels::~WebSocketChannels() = default;
 

@@ -1,17 +1,19 @@
 // Channels as WebSockets, plain or over TLS. A thread of their own does the waiting; events come from the pump.
 #pragma once
 
-#include <filesystem>
 #include <memory>
 
+#include "platform/desktop/network/trusted_authorities.h"
+#include "platform/engine/core/log.h"
 #include "platform/services/transport/channel.h"
 
 namespace quorbly {
 
 class WebSocketChannels final : public ChannelTransport {
 public:
-    /// Trusts the system's certificate authorities, or those in the PEM file `authorities`.
-    explicit WebSocketChannels(std::filesystem::path authorities = {});
+    /// Logs each connection that a server's certificate refuses, with the reason, for whoever runs that server.
+    explicit WebSocketChannels(
+        std::shared_ptr<const TrustedAuthorities> authorities = std::make_shared<TrustedAuthorities>(), Log log = {});
     /// Gives closed channels a moment to send their last messages.
     ~WebSocketChannels() override;
 

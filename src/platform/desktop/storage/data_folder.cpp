@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/engine/core/files.h"
@@ -19,6 +20,8 @@ namespace fs = std::filesystem;
 
 constexpr const char* kStoreFile = "preferences.db";
 constexpr const char* kSecretFile = "secret";
+/// The files that make the store; the secret that opens them is kept beside them.
+constexpr std::array<const char*, 3> kStoreFiles{kStoreFile, "preferences.db-wal", "preferences.db-shm"};
 constexpr mode_t kOwnerOnly = 0600;
 
 std::system_error failure(int code, std::string_view action, const fs::path& path) {
@@ -34,19 +37,43 @@ std::runtime_error unusable(const fs::path& folder, const std::exception& error)
                     folder.string(), system ? system->code().message() : std::string{error.what()}));
 }
 
-int openLockFile(const fs::path& folder) try {
+int openLockFile(const fs::path& folder) {
     fs::create_directories(folder);
     // Without O_CLOEXEC, a browser that the game starts would hold the lock after the game has gone.
     const int descriptor = open((folder / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, kOwnerOnly);
     if (descriptor < 0) throw failure(errno, "use", folder);
     return descriptor;
-} catch (const std::system_error& error) {
-    throw unusable(folder, error);
 }
 
-/// The secret is on disk before anything is encrypted with it.
-StoreSecret createSecret(const fs::path& file) {
-    const StoreSecret secret = randomStoreSecret();
+/// Another game has the folder.
+struct FolderTaken : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+/// What stands where a file of the store should be, when it is something else; empty for a file or nothing.
+std::string_view kindOtherThanFile(const fs::path& path) {
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0 || S_ISREG(status.st_mode)) return {};
+    if (S_ISDIR(status.st_mode)) return "a folder";
+    if (S_ISFIFO(status.st_mode)) return "a named pipe";
+    if (S_ISSOCK(status.st_mode)) return "a socket";
+    return "a device";
+}
+
+/// Each file of the store must be a plain file, or missing: SQLite would wait on a pipe, and take a device or a
+/// folder for an empty store.
+void requireFiles(const fs::path& folder) {
+    std::array<const char*, kStoreFiles.size() + 1> names{kSecretFile};
+    std::ranges::copy(kStoreFiles, names.begin() + 1);
+    for (const char* name : names) {
+        const fs::path path = folder / name;
+        if (const std::string_view kind = kindOtherThanFile(path); !kind.empty()) {
+            throw std::runtime_error(fmt::format("{} is {}, where the game keeps a file", path.string(), kind));
+        }
+    }
+}
+
+void writeSecret(const fs::path& file, const StoreSecret& secret) {
     fs::remove(file);
     const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kOwnerOnly);
     if (descriptor < 0) throw failure(errno, "create", file);
@@ -55,20 +82,35 @@ StoreSecret createSecret(const fs::path& file) {
     const int code = errno;
     close(descriptor);
     if (!written) throw failure(code, "write", file);
-    return secret;
+}
+
+/// Nothing when the file is missing. It is read through a descriptor that never waits, whatever stands there.
+std::optional<std::string> readSecret(const fs::path& file) {
+    const int descriptor = open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0 && errno == ENOENT) return std::nullopt;
+    if (descriptor < 0) throw failure(errno, "read", file);
+    std::string bytes(StoreSecret{}.size() + 1, '\0');
+    const ssize_t length = read(descriptor, bytes.data(), bytes.size());
+    const int code = errno;
+    close(descriptor);
+    if (length < 0) throw failure(code, "read", file);
+    bytes.resize(static_cast<std::size_t>(length));
+    return bytes;
 }
 
 StoreSecret secretOf(const fs::path& folder) {
     const fs::path file = folder / kSecretFile;
-    const std::optional<std::string> bytes = readFile(file);
-    if (!bytes && fs::exists(file)) throw failure(EACCES, "read", file);
+    const std::optional<std::string> bytes = readSecret(file);
     if (StoreSecret secret{}; bytes && bytes->size() == secret.size()) {
         std::ranges::copy(*bytes, secret.begin());
         return secret;
     }
     // Under a new secret every value would read as its default, and then be overwritten.
     if (fs::exists(folder / kStoreFile)) throw DamagedStore("its secret is lost");
-    return createSecret(file);
+    // The secret is on disk before anything is encrypted with it.
+    const StoreSecret secret = randomStoreSecret();
+    writeSecret(file, secret);
+    return secret;
 }
 
 fs::path newDamagedFolder(const fs::path& folder) {
@@ -79,38 +121,32 @@ fs::path newDamagedFolder(const fs::path& folder) {
     return aside;
 }
 
-const std::array<std::string, 3> kStoreFiles{std::string{kStoreFile} + "-wal", std::string{kStoreFile} + "-shm",
-                                             kStoreFile};
-
-/// Moves the store into a new subfolder, with a copy of the secret that can still open its values. The secret stays,
-/// so that whatever is taken over from the store still opens.
-fs::path moveStoreAside(const fs::path& folder) {
+/// Puts the store, with a copy of the secret that can still open its values, into a new subfolder. The secret stays,
+/// so that whatever is taken over from the store still opens. A copy is whole between two commits.
+fs::path putStoreAside(const fs::path& folder, bool move) {
     fs::path aside = newDamagedFolder(folder);
-    for (const std::string& name : kStoreFiles) {
-        if (fs::exists(folder / name)) fs::rename(folder / name, aside / name);
+    for (const char* name : kStoreFiles) {
+        if (!fs::exists(folder / name)) continue;
+        if (move) {
+            fs::rename(folder / name, aside / name);
+        } else {
+            fs::copy_file(folder / name, aside / name);
+        }
     }
     if (fs::exists(folder / kSecretFile)) fs::copy_file(folder / kSecretFile, aside / kSecretFile);
-    return aside;
-}
-
-/// Copies the store and its secret into a new subfolder. Between two commits the files on disk are whole.
-fs::path copyStoreAside(const fs::path& folder) {
-    fs::path aside = newDamagedFolder(folder);
-    for (const std::string& name :
-         {std::string{kStoreFile}, std::string{kStoreFile} + "-wal", std::string{kSecretFile}}) {
-        if (fs::exists(folder / name)) fs::copy_file(folder / name, aside / name);
-    }
     return aside;
 }
 
 }  // namespace
 
 DataFolder::Lock::Lock(const fs::path& folder) : descriptor_(openLockFile(folder)) {
-    if (flock(descriptor_, LOCK_EX | LOCK_NB) == 0) return;
+    folder_ = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder_ >= 0 && flock(descriptor_, LOCK_EX | LOCK_NB) == 0) return;
     const int code = errno;
     close(descriptor_);
-    if (code != EWOULDBLOCK) throw unusable(folder, failure(code, "lock", folder));
-    throw std::runtime_error(fmt::format(
+    if (folder_ >= 0) close(folder_);
+    if (code != EWOULDBLOCK) throw failure(code, "lock", folder);
+    throw FolderTaken(fmt::format(
         "Quorbly is already running with the data in {}. Switch to that window, or close it before you start the game "
         "again.",
         folder.string()));
@@ -118,12 +154,33 @@ DataFolder::Lock::Lock(const fs::path& folder) : descriptor_(openLockFile(folder
 
 DataFolder::Lock::~Lock() {
     close(descriptor_);
+    close(folder_);
 }
 
-DataFolder::DataFolder(fs::path root, const Log& log) : root_(std::move(root)), lock_(root_), log_(log) {
+DataFolder::Place DataFolder::Lock::placeOf(const fs::path& folder) const {
+    struct stat opened {};
+    struct stat named {};
+    if (fstat(folder_, &opened) != 0 || opened.st_nlink == 0) return Place::Deleted;
+    const bool here =
+        stat(folder.c_str(), &named) == 0 && named.st_dev == opened.st_dev && named.st_ino == opened.st_ino;
+    return here ? Place::Here : Place::Moved;
+}
+
+fs::path DataFolder::Lock::whereNow() const {
+    std::error_code unknown;
+    return fs::read_symlink(fmt::format("/proc/self/fd/{}", folder_), unknown);
+}
+
+DataFolder::DataFolder(fs::path root, const Log& log) : root_(std::move(root)), log_(log) {
+    try {
+        lock_.emplace(root_);
+    } catch (const std::system_error& error) {
+        throw unusable(root_, error);
+    }
     try {
         fs::create_directories(persistent());
         try {
+            requireFiles(root_);
             openStores(log);
         } catch (const DamagedStore& damage) {
             recover(damage.what(), log);
@@ -132,13 +189,61 @@ DataFolder::DataFolder(fs::path root, const Log& log) : root_(std::move(root)), 
         throw unusable(root_, error);
     }
     encrypted_->reportDamageTo([this](std::string_view key) { keepDamagedValue(key); });
+    plain_->checkFolderWith([this] { return keepInPlace(); });
+}
+
+std::string DataFolder::keepInPlace() {
+    const Place place = lock_ ? lock_->placeOf(root_) : Place::Deleted;
+    if (place == Place::Here && !remaking_) return {};
+    // The open files follow a folder that was moved, so the saves go on there; nothing is made at the old path.
+    if (place == Place::Moved) {
+        if (!std::exchange(movedTold_, true)) {
+            log_.error("The data folder {} was moved to {} while the game runs; the game goes on saving in it there",
+                       root_.string(), lock_->whereNow().string());
+        }
+        return {};
+    }
+    try {
+        makeAgain();
+        return {};
+    } catch (const FolderTaken&) {
+        plain_->unsaveAll();
+        return "the data folder was deleted, and another game has opened the one made in its place";
+    } catch (const std::exception& error) {
+        plain_->unsaveAll();
+        const auto* system = dynamic_cast<const std::system_error*>(&error);
+        return fmt::format("the data folder was deleted, and cannot be made again ({})",
+                           system ? system->code().message() : std::string{error.what()});
+    }
+}
+
+/// The values are all in memory, so the whole saved game is written again into a folder made anew. A step that fails
+/// is tried again at the next commit, in the folder already made.
+void DataFolder::makeAgain() {
+    if (!lock_ || lock_->placeOf(root_) == Place::Deleted) {
+        lock_.reset();
+        lock_.emplace(root_);
+        remaking_ = true;
+        // Whatever another program has put there meanwhile is kept, but not taken for ours.
+        if (std::ranges::any_of(kStoreFiles, [&](const char* name) { return fs::exists(root_ / name); })) {
+            putStoreAside(root_, true);
+        }
+    }
+    fs::create_directories(persistent());
+    writeSecret(root_ / kSecretFile, secret_);
+    plain_->moveTo(root_ / kStoreFile);
+    remaking_ = false;
+    log_.error(
+        "The data folder {} was deleted while the game runs; it is made again, and the whole saved game is "
+        "written into it",
+        root_.string());
 }
 
 void DataFolder::openStores(const Log& log) {
-    const StoreSecret secret = secretOf(root_);
+    secret_ = secretOf(root_);
     plain_ = std::make_unique<SqliteStore>(root_ / kStoreFile, log);
-    encrypted_ = std::make_unique<EncryptedPreferenceStore>(*plain_, secret);
-    deviceId_ = deriveId(secret, "device");
+    encrypted_ = std::make_unique<EncryptedPreferenceStore>(*plain_, secret_);
+    deviceId_ = deriveId(secret_, "device");
 
     // Under another secret every value would read as its default, and then be overwritten.
     const std::vector<std::string> keys = plain_->keys();
@@ -157,7 +262,7 @@ void DataFolder::recover(const std::string& reason, const Log& log) {
     encrypted_.reset();
     plain_.reset();
     const std::vector<std::pair<std::string, std::string>> remains = SqliteStore::readWhatRemains(root_ / kStoreFile);
-    const fs::path aside = moveStoreAside(root_);
+    const fs::path aside = putStoreAside(root_, true);
     openStores(log);
 
     std::vector<std::pair<std::string, std::string>> kept;
@@ -184,7 +289,7 @@ void DataFolder::recover(const std::string& reason, const Log& log) {
 }
 
 void DataFolder::keepDamagedValue(std::string_view key) {
-    if (!damagedCopy_) damagedCopy_ = copyStoreAside(root_);
+    if (!damagedCopy_) damagedCopy_ = putStoreAside(root_, false);
     log_.error("The stored value of {} could not be read, and starts again. The store as it was is kept in {}.", key,
                damagedCopy_->string());
     if (reportDamage_) reportDamage_(std::string{key}, *damagedCopy_);

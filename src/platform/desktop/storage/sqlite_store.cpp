@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <map>
+#include <system_error>
 
 #include <sqlite3.h>
 
@@ -13,6 +14,10 @@ void check(sqlite3* database, int result) {
     // Our statements are fixed, so a plain SQLITE_ERROR means that the file holds some other schema.
     const bool damaged = result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR;
     if (damaged) throw DamagedStore(sqlite3_errmsg(database));
+    // SQLite's own words ("disk I/O error") hide the cause, which the system's error names.
+    if (const int error = sqlite3_system_errno(database); error != 0) {
+        throw std::system_error(error, std::generic_category(), sqlite3_errmsg(database));
+    }
     throw std::runtime_error(sqlite3_errmsg(database));
 }
 
@@ -90,6 +95,12 @@ SqliteStore::SqliteStore(const std::filesystem::path& file, Log log)
     if (std::filesystem::exists(file) && sizeOf(file) == 0 && sizeOf(std::filesystem::path{file} += "-wal") == 0) {
         throw DamagedStore("it is empty");
     }
+    open(file);
+    load();
+    sqlite3_db_config(database_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+}
+
+void SqliteStore::open(const std::filesystem::path& file) {
     sqlite3* database = nullptr;
     const int opened = sqlite3_open(file.c_str(), &database);
     database_.reset(database);
@@ -100,8 +111,23 @@ SqliteStore::SqliteStore(const std::filesystem::path& file, Log log)
     execute(database,
             "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
             "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID");
-    load();
-    sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+}
+
+void SqliteStore::moveTo(const std::filesystem::path& file) {
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> previous = std::move(database_);
+    try {
+        open(file);
+    } catch (const std::runtime_error&) {
+        database_ = std::move(previous);
+        throw;
+    }
+    sqlite3_db_config(database_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    unsaveAll();
+}
+
+void SqliteStore::unsaveAll() {
+    for (std::string& key : values_.keys()) changed_.insert(std::move(key));
+    durable_ = true;
 }
 
 std::vector<std::pair<std::string, std::string>> SqliteStore::readWhatRemains(const std::filesystem::path& file) {
@@ -148,6 +174,13 @@ void SqliteStore::clear() {
 }
 
 bool SqliteStore::commit() {
+    if (folderCheck_) {
+        if (std::string lost = folderCheck_(); !lost.empty()) {
+            if (failure_ != lost) log_.error("Progress cannot be saved ({}); trying again", lost);
+            failure_ = std::move(lost);
+            return false;
+        }
+    }
     sqlite3* database = database_.get();
     try {
         if (cleared_ || !changed_.empty()) writeChanges();

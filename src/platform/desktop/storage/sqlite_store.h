@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <set>
 #include <stdexcept>
@@ -40,7 +41,17 @@ public:
     [[nodiscard]] std::string failure() const override { return failure_; }
     [[nodiscard]] std::vector<std::string> unsavedKeys() const override;
 
+    /// Asked before each commit whether the store's folder is still there; an empty answer lets the commit go on,
+    /// another one is why it cannot, in words for the player.
+    void checkFolderWith(std::function<std::string()> check) { folderCheck_ = std::move(check); }
+    /// Goes on in a new file, into which the next commit writes every value. Throws as the constructor does, and then
+    /// goes on in the file that it had.
+    void moveTo(const std::filesystem::path& file);
+    /// Counts every value as changed, as when the file that held them is lost.
+    void unsaveAll();
+
 private:
+    void open(const std::filesystem::path& file);
     void load();
     void writeChanges();
 
@@ -51,6 +62,7 @@ private:
     bool cleared_ = false;
     bool durable_ = false;
     std::string failure_;
+    std::function<std::string()> folderCheck_;
 };
 
 }  // namespace quorbly

@@ -54,12 +54,21 @@ const char* fontFile(Font font) {
     return kFontFiles[static_cast<int>(font)];
 }
 
+/// SDL's message leaves out the system's reason, which a second try at the file finds: a font that is installed may
+/// still not open, when the game has too many files open.
+std::string whyNotOpened(const char* file) {
+    std::error_code error;
+    if (readFile(file, error)) return fmt::format("the font {} cannot be read ({})", file, TTF_GetError());
+    if (error == std::errc::no_such_file_or_directory) return fmt::format("the font {} is not installed", file);
+    return fmt::format("the font {} cannot be opened ({})", file, error.message());
+}
+
 class FontLibrary::Face {
 public:
     explicit Face(const char* file) {
         TTF_Init();
         font = TTF_OpenFont(file, kMeasuringSize);
-        if (!font) throw std::runtime_error(fmt::format("the font {} is not installed", file));
+        if (!font) throw std::runtime_error(whyNotOpened(file));
         TTF_SetFontHinting(font, TTF_HINTING_NONE);
     }
     Face(const Face&) = delete;
@@ -73,7 +82,12 @@ public:
     glm::ivec2 sizeAndOutline{kMeasuringSize, 0};
 };
 
-FontLibrary::FontLibrary() : iconTable_(readFile(kIconTable).value_or("")) {
+FontLibrary::FontLibrary() {
+    std::error_code error;
+    iconTable_ = readFile(kIconTable, error).value_or("");
+    if (error && error != std::errc::no_such_file_or_directory) {
+        throw std::runtime_error(fmt::format("the Material Icons font cannot be opened ({})", error.message()));
+    }
     if (iconTable_.empty()) throw std::runtime_error("the Material Icons font is not installed");
 }
 

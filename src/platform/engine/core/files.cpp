@@ -1,15 +1,31 @@
 #include "platform/engine/core/files.h"
 
+#include <cerrno>
+#include <cstdio>
 #include <fstream>
+#include <memory>
 
 namespace quorbly {
 
 std::optional<std::string> readFile(const std::filesystem::path& file) {
-    std::error_code error;
+    std::error_code ignored;
+    return readFile(file, ignored);
+}
+
+std::optional<std::string> readFile(const std::filesystem::path& file, std::error_code& error) {
     const std::uintmax_t size = std::filesystem::file_size(file, error);
     if (error) return std::nullopt;
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> stream(std::fopen(file.c_str(), "rb"), std::fclose);
+    if (!stream) {
+        error.assign(errno, std::generic_category());
+        return std::nullopt;
+    }
     std::string bytes(size, '\0');
-    if (!std::ifstream(file, std::ios::binary).read(bytes.data(), std::ssize(bytes))) return std::nullopt;
+    if (std::fread(bytes.data(), 1, bytes.size(), stream.get()) != bytes.size()) {
+        error = std::ferror(stream.get()) ? std::error_code(errno, std::generic_category())
+                                          : std::make_error_code(std::errc::io_error);
+        return std::nullopt;
+    }
     return bytes;
 }
 

@@ -25,8 +25,14 @@ std::optional<fs::path> Resources::file(std::string_view path) const {
 }
 
 std::optional<std::string> Resources::text(std::string_view path) const {
+    std::error_code ignored;
+    return text(path, ignored);
+}
+
+std::optional<std::string> Resources::text(std::string_view path, std::error_code& error) const {
+    error.clear();
     for (const std::string_view extension : {"", ".json", ".txt"}) {
-        if (const auto found = file(fmt::format("{}{}", path, extension))) return readFile(*found);
+        if (const auto found = file(fmt::format("{}{}", path, extension))) return readFile(*found, error);
     }
     return std::nullopt;
 }

@@ -21,6 +21,8 @@ public:
     [[nodiscard]] std::optional<std::filesystem::path> file(std::string_view path) const;
     /// The text of `path` as it stands, or with ".json" or ".txt" added.
     [[nodiscard]] std::optional<std::string> text(std::string_view path) const;
+    /// The same, with why a file that is there could not be read; `error` stays clear when there is none.
+    [[nodiscard]] std::optional<std::string> text(std::string_view path, std::error_code& error) const;
     /// The sorted names, without extension, of the files in a folder.
     [[nodiscard]] std::vector<std::string> list(std::string_view folder) const;
 

@@ -158,8 +158,9 @@ int TemplateLibrary::layer(std::string_view name) const {
 }
 
 Element TemplateLibrary::parse(const std::string& file) const {
-    const std::optional<std::string> text = resources_.text(file);
-    if (!text) throw TemplateError(file, "no such file");
+    std::error_code error;
+    const std::optional<std::string> text = resources_.text(file, error);
+    if (!text) throw TemplateError(file, error ? error.message() : "no such file");
     return XmlFile(file, *text).root();
 }
 

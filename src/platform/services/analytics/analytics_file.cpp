@@ -33,7 +33,8 @@ bool AnalyticsFile::makeRoomFor(std::uintmax_t bytes) const {
     std::error_code error;
     const std::uintmax_t size = std::filesystem::file_size(file_, error);
     if (error) {
-        std::filesystem::create_directories(file_.parent_path(), error);
+        // Only its own folder: a data folder that has gone is not made again here, at a path that it may have left.
+        std::filesystem::create_directory(file_.parent_path(), error);
     } else if (size + bytes > maxBytes_) {
         std::filesystem::rename(file_, std::filesystem::path{file_} += ".1", error);
     }

@@ -1,5 +1,6 @@
 #include "platform/services/hosted/game_server.h"
 
+#include "platform/services/transport/untrusted_server.h"
 #include "platform/services/wire/json_text.h"
 
 namespace quorbly {
@@ -22,6 +23,11 @@ constexpr std::pair<std::string_view, void (Listener::*)(const RoomInfo&, const 
     {op::kPropertiesChanged, &Listener::onUserChangeRoomProperty},
     {op::kRoomDestroyed, &Listener::onRoomDestroyed},
 };
+
+/// A server that shows a certificate that is not trusted is told apart from one that cannot be reached.
+RoomResult resultOfFailure(std::string_view error) {
+    return isUntrustedServer(error) ? RoomResult::UntrustedServer : RoomResult::ConnectionLost;
+}
 
 /// The listener's call for a message; empty when there is none.
 std::function<void(Listener&)> callFor(std::string_view name, RoomResult result, const Json& message) {
@@ -75,12 +81,12 @@ void GameServer::dispatch(std::chrono::duration<double> playTime) {
 void GameServer::connect(const std::string& userName) {
     close();
     notices_.clear();
-    auto onClosed = [this](const std::string&) { onConnectAnswer(RoomResult::ConnectionLost, {}); };
+    auto onClosed = [this](const std::string& why) { onConnectAnswer(resultOfFailure(why), {}); };
     channel_ = channels_.open(url_, {{*this, [this](const std::string& text) { onMessage(text); }}, {*this, onClosed}});
     awaitingCredential_ = true;
     auto withCredential = [this, attempt = attempts_, userName](const Answer<std::string>& credential) {
         if (attempt != attempts_) return;
-        if (!credential.ok()) return onConnectAnswer(RoomResult::ConnectionLost, {});
+        if (!credential.ok()) return onConnectAnswer(resultOfFailure(credential.error), {});
         sendConnect(userName, credential.value);
     };
     device_.withCredential({*this, withCredential});

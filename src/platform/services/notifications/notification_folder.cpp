@@ -91,7 +91,11 @@ void NotificationFolder::store(const Pending& entry) {
     wire::Json stored = entry.notification;
     stored["due"] = entry.due.time_since_epoch().count();
     const fs::path file = fileOf(entry);
-    if (!writeFile(file, wire::encode(stored))) log_.error("cannot write the reminder {}", file.string());
+    // Only its own folder is made: a data folder that has gone is not made again here, at a path that it may have
+    // left, where nothing would read the reminder.
+    std::error_code missing;
+    fs::create_directory(folder_, missing);
+    if (missing || !writeFile(file, wire::encode(stored))) log_.error("cannot write the reminder {}", file.string());
 }
 
 }  // namespace quorbly

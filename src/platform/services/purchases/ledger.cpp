@@ -48,7 +48,8 @@ bool Ledger::store(Contents next) {
     Json json{{"serial", next.serial}, {"owned", next.owned}, {"pending", Json::array()}};
     for (const Transaction& each : next.pending)
         json["pending"].push_back({{"id", each.id}, {"product", each.productId}});
-    if (!writeFile(file_, wire::encode(json))) return false;
+    // The folder is not made here: one that has gone is made again, whole, by the store that holds the game.
+    if (!std::filesystem::is_directory(file_.parent_path()) || !writeFile(file_, wire::encode(json))) return false;
     contents_ = std::move(next);
     return true;
 }

@@ -22,6 +22,7 @@ std::map<std::string, std::string*> fieldsOf(Settings& settings) {
         {"/dictionaryKey", &settings.dictionaryKey},
         {"/gameServerApiKey", &settings.gameServerApiKey},
         {"/gameServerSecretKey", &settings.gameServerSecretKey},
+        {"/certificateAuthorities", &settings.certificateAuthorities},
         {"/storeHost", &settings.storeHost},
         {"/packageId", &settings.packageId},
         {"/supportEmail", &settings.supportEmail},

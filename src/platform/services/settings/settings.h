@@ -38,6 +38,7 @@ struct Settings {
     std::string dictionaryKey;
     std::string gameServerApiKey;
     std::string gameServerSecretKey;
+    std::string certificateAuthorities;  ///< A PEM file trusted beside the system's authorities; empty for none.
 
     std::string storeHost;
     std::string packageId;

@@ -18,8 +18,9 @@ enum class RoomResult {
     BadRequest = 4,
     NotConnected = 5,
     Full = 6,
-    UnknownDevice = 7,   ///< The server does not know the credential, which the client then drops.
-    ConnectionLost = 9,  ///< The server could not be reached, or the connection broke.
+    UnknownDevice = 7,     ///< The server does not know the credential, which the client then drops.
+    ConnectionLost = 9,    ///< The server could not be reached, or the connection broke.
+    UntrustedServer = 10,  ///< The server's certificate is not trusted. Like `ConnectionLost`, only a client says it.
 };
 
 using RoomProperties = std::map<std::string, std::string>;
