@@ -169,6 +169,7 @@ std::unique_ptr<wire::Conversation> Backend::open(std::string_view path, wire::P
 void Backend::tick() {
     for (const std::string& user : services_->rooms.dropSilentUsers()) services_->matchmaker.release(user);
     services_->rooms.removeExpiredRooms();
+    services_->rooms.decideLateRaces();
     services_->matchmaker.serve();
 }
 

@@ -53,7 +53,8 @@ protected:
         EXPECT_TRUE(bob.sees(bob.session().GetUserName()));
     }
 
-    /// Bob's game stops five seconds into the race and stays stopped: Ann is paid for it, and Bob loses on his return.
+    /// Bob's game stops five seconds into the race and stays stopped: Ann, who stays, wins a race without points, and
+    /// Bob hears so on his return.
     void pauseBobMidRace(Racer& ann, Racer& bob) {
         startRace();
         const std::string bobsName = bob.session().GetUserName();
@@ -64,9 +65,7 @@ protected:
         EXPECT_EQ(ann.game().coins(), kAfterWin);
 
         bob.game().setPaused(false);
-        runUntil([&] { return bob.game().dialog() == kNoteDialog; }, 5);
-        bob.tap("btnOK");
-        runUntil([&] { return bob.hasResult(); });
+        runUntil([&] { return bob.hasResult(); }, 15);
         expectWinner(ann, bob);
         // The connection is gone, and the name on the result stays the one that Ann saw, as in the header below it.
         EXPECT_EQ(std::ranges::count(bob.game().texts(), bobsName), 2);
@@ -151,8 +150,8 @@ TEST_F(TwoPlayers, AnOpponentKilledDuringTheCountdownLosesWithoutARace) {
     for (Racer& racer : racers) racer.search();
     runUntil([&] { return ann.sees("2"); });
     bob.kill();
-    ann.waitForDialog(kResultDialog);
-    EXPECT_EQ(ann.game().scene(), "Home");
+    // Once Bob's allowance is over, he has gone without points.
+    runUntil([&] { return ann.hasResult(); }, kAllowance + 15);
     ann.tap("btnBack");
     ann.game().wait(1);
     EXPECT_FALSE(ann.hasResult());
@@ -163,7 +162,7 @@ TEST_F(TwoPlayers, AnOpponentKilledDuringTheCountdownLosesWithoutARace) {
 TEST_F(TwoPlayers, AWinIsPaidOnceEvenIfTheGameIsKilledBeforeTheResultShows) {
     startRace();
     bob.kill();
-    ann.waitUntil([&] { return ann.session().isGameOver; });
+    runUntil([&] { return ann.session().isGameOver; }, kAllowance + 15);
     ann.kill();
     ann.arriveHome();
     EXPECT_EQ(ann.game().coins(), kAfterWin);
@@ -243,19 +242,17 @@ TEST_F(TwoPlayers, AnOpponentWhoseGameStopsPastTheAllowanceHasLeftTheRace) {
     pauseBobMidRace(ann, bob);
 }
 
-TEST_F(TwoPlayers, AnOpponentWhoseGameStopsAsTheMinuteEndsHasLeftTheRaceAndCannotAlsoWinIt) {
+TEST_F(TwoPlayers, ALeaderWhoseGameStopsAsTheMinuteEndsKeepsItsLeadAndBothHearIt) {
     startRace();
     bob.game().swipe(bob.answer(0));
     run(50);
     ASSERT_GT(bob.session().score, 0);
-    // Ann's final message reaches Bob's game while it stands still, before the server counts him as gone.
+    // Bob's final message never leaves, but the score that the server relayed stands.
     bob.game().setPaused(true);
     runUntil([&] { return ann.hasResult(); }, kAllowance + 15);
     bob.game().setPaused(false);
-    runUntil([&] { return bob.game().dialog() == kNoteDialog; }, 5);
-    bob.tap("btnOK");
-    runUntil([&] { return bob.hasResult(); });
-    expectWinner(ann, bob);
+    runUntil([&] { return bob.hasResult(); }, 15);
+    expectWinner(bob, ann);
 }
 
 TEST_F(TwoPlayers, ASearchUnderAnotherDevicesNameEndsInTheBotRace) {
@@ -503,15 +500,14 @@ TEST_F(RealServer, AStopInMidRaceLetsTheRaceEndByItsRulesAnswersWhatItHasReadAnd
     EXPECT_EQ(ann.game().coins(), kAfterWin);
 }
 
-TEST_F(RealServer, ItsDeathEndsTheRaceAsALossForBoth) {
+// Nobody can tell the result of a race whose server has gone, so neither game records one until it reaches a server.
+TEST_F(RealServer, ItsDeathLeavesBothGamesWaitingForTheResultAndTellingThePlayer) {
     startRace();
     server.kill();
-    for (Racer& racer : racers) racer.tap("btnOK");
-    runUntil([&] { return everyone(&Racer::hasResult); });
+    runUntil([&] { return std::ranges::all_of(racers, [](Racer& racer) { return racer.sees("Connection Lost"); }); },
+             kAllowance + 5);
     for (Racer& racer : racers) {
-        racer.tap("btnBack");
-        racer.waitForScene("Home");
-        EXPECT_THAT(racer.record(), Pair(1, 0));
+        EXPECT_THAT(racer.record(), Pair(0, 0));
         EXPECT_EQ(racer.game().coins(), kAfterFee);
     }
 }

@@ -40,7 +40,7 @@ struct Room {
     std::map<std::string, Instant> heldSeats;  ///< For users whom a search sent here, and until when.
     /// Each device gets one hold of the room's seat, so that searching without joining keeps nobody out for long.
     std::set<std::string> devicesThatHeld;
-    Time::duration cleanUp{};
+    Instant::duration cleanUp{};
     /// A room that has been full has had its match, so a search does not offer it when somebody leaves.
     bool wasFull = false;
 

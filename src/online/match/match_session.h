@@ -45,6 +45,9 @@ public:
     // The end.
 
     void NoInternet();
+    /// The connection has been lost for longer than the server keeps a silent player's seat. The race goes on, or is
+    /// decided, without this game, which learns the result once it reaches the server again.
+    void awayTooLong();
     void DestroyRoom();
     void DestroyAfterDelay();
     void DestroyTheMultiplayer();
@@ -87,12 +90,11 @@ private:
     RoutineHandle timer_;
     RoutineHandle resultDelay_;
     RoutineHandle botWait_;
-    /// From the final message on: how long the opponent has to answer it.
-    RoutineHandle opponentDeadline_;
     int totalTime_ = Const::MULTIPLAYER_TOTAL_GAME_TIME;
     /// Both sides judge by the final message, so the score and its stamp stand still from then on.
     bool finished_ = false;
     bool connectionLost_ = false;
+    bool toldAway_ = false;
     bool searching_ = false;
     bool satInRoom_ = false;
 };
