@@ -28,9 +28,13 @@ TEST(RaceReferee, JudgesByTheLastScoresThatItRelayedAndItsOwnStamps) {
     using Stamp = backend::Instant;
     const Stamp early{std::chrono::seconds(10)};
     const Stamp late{std::chrono::seconds(11)};
-    auto finished = [](int score, Stamp at) { return backend::RacerStanding{.score = score, .scoredAt = at, .finished = true}; };
+    auto finished = [](int score, Stamp at) {
+        return backend::RacerStanding{.score = score, .scoredAt = at, .finished = true};
+    };
     auto playing = [](int score, Stamp at) { return backend::RacerStanding{.score = score, .scoredAt = at}; };
-    auto gone = [](int score, Stamp at) { return backend::RacerStanding{.score = score, .scoredAt = at, .gone = true}; };
+    auto gone = [](int score, Stamp at) {
+        return backend::RacerStanding{.score = score, .scoredAt = at, .gone = true};
+    };
     auto walkedOut = [](int score) { return backend::RacerStanding{.score = score, .forfeited = true}; };
     const struct {
         const char* what;

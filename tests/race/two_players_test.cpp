@@ -371,34 +371,43 @@ protected:
         runWithStrangerUntil([&] { return ann.isRacing(); });
     }
 
-    /// Ann has won, and has told the stranger so.
-    void expectAnnWonAndSaidSo() {
+    /// The next message of that kind; null when the connection ends first.
+    Json nextOf(const char* op) {
+        for (std::optional<Json> message = stranger.next(); message; message = stranger.next()) {
+            if ((*message)["op"] == op) return *message;
+        }
+        return nullptr;
+    }
+
+    /// Ann has won, and the server has told the stranger so.
+    void expectAnnWonAndTheServerSaidSo() {
         EXPECT_THAT(ann.record(), Pair(1, 1));
         EXPECT_EQ(ann.game().coins(), kAfterWin);
-        bool told = false;
-        for (std::optional<Json> message = stranger.next(); message && !told; message = stranger.next()) {
-            told = (*message)["op"] == "chatReceived" && (*message)["text"] == endMessage(kWon);
-        }
-        EXPECT_TRUE(told);
+        const Json result = nextOf("raceResult");
+        EXPECT_EQ(result["outcome"], "Lose");
+        EXPECT_EQ(result["winner"], ann.session().GetUserName());
     }
 
     RawRoomClient stranger{server.address()};
     std::string credential;
 };
 
-TEST_F(Stranger, AnOpponentWhoNeverSendsItsFinalMessageLosesToThePlayerWhoScored) {
-    raceTheSilentHost();
-    ann.game().swipe(ann.answer(0));
-    // The minute, then the allowance for the opponent's last word and the result's own delay.
-    runWithStrangerUntil([&] { return ann.hasResult() && ann.game().coins() == kAfterWin; }, 60 + 15);
-    expectAnnWonAndSaidSo();
-}
-
-TEST_F(Stranger, APlayerWhoFillsTheBoardHasItsResultThoughTheOpponentNeverAnswers) {
+// The server waits for the final message that never comes only as long as a lost game may take to come back, and an
+// end message that claims the race decides nothing.
+TEST_F(Stranger, APlayerWhoFillsTheBoardWinsThoughTheOpponentNeverAnswersAndClaimsTheWin) {
     raceTheSilentHost();
     ann.solvePuzzle();
-    runWithStrangerUntil([&] { return ann.hasResult() && ann.game().coins() == kAfterWin; }, 15);
-    expectAnnWonAndSaidSo();
+    runWithStrangerUntil([&] { return ann.session().isGameRunning && ann.session().score > 0; });
+    run(2);
+    bool finalSent = false;
+    for (Json chat = nextOf("chatReceived"); !chat.is_null() && !finalSent; chat = nextOf("chatReceived")) {
+        finalSent = Json::parse(chat.value("text", "{}")).value("GameOver", false);
+    }
+    ASSERT_TRUE(finalSent);
+    stranger.send({{"op", "chat"}, {"to", ann.session().GetUserName()}, {"text", endMessage(kWon)}});
+    runWithStrangerUntil([&] { return ann.hasResult() && ann.game().coins() == kAfterWin; }, kAllowance + 10);
+    expectAnnWonAndTheServerSaidSo();
+    EXPECT_TRUE(ann.sees("YOU WON"));
 }
 
 // Each failed join sends the searcher to connect again, and no new connection may start the bot's wait anew.
@@ -463,7 +472,8 @@ TEST_F(Stranger, AClaimOfMoreCellsThanTheBoardHoldsIsIgnored) {
     ann.game().swipe(ann.answer(0));
     runWithStrangerUntil([&] { return ann.session().score > 0; });
     say(R"({"result":"","score":1,"ts":1,"GameOver":true})");
-    runWithStrangerUntil([&] { return ann.hasResult(); });
+    // The server waits for Ann's final message to the end of her minute.
+    runWithStrangerUntil([&] { return ann.hasResult(); }, 75);
     EXPECT_EQ(ann.prefs().Multiplayer_Opponent_Name(), me);
     EXPECT_THAT(ann.record(), Pair(1, 1));
     EXPECT_EQ(ann.game().coins(), kAfterWin);

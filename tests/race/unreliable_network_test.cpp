@@ -1,14 +1,14 @@
 // Two honest games race through a real server while the network between one of them and the server misbehaves. Each
 // row keeps to real time, so each runs as a test of its own, and the rows run side by side.
+#include <atomic>
+#include <mutex>
+#include <thread>
+
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
-
-#include <atomic>
-#include <mutex>
-#include <thread>
 
 #include "race/racer.h"
 #include "support/server_process.h"
@@ -130,37 +130,55 @@ private:
 
 struct Fault {
     const char* name;
-    double at;  ///< Seconds after the boards open.
-    std::function<void(FaultyLink&)> strike;
+    double at;  ///< Seconds after the boards open, on Ann's board.
+    std::function<void(FaultyLink& anns, FaultyLink& bobs)> strike;
+    double frozenFor = 0;  ///< Ann's game stands still that long from then on.
+    bool annLags = false;  ///< Ann's game stood still for 4 s as her board opened.
 };
 
 std::ostream& operator<<(std::ostream& out, const Fault& fault) {
     return out << fault.name;
 }
 
-Fault stall(const char* name, double at, std::vector<Direction> ways, double seconds) {
-    return {name, at, [ways, seconds](FaultyLink& link) {
-                for (Direction way : ways) link.stall(way, std::chrono::milliseconds(std::lround(seconds * 1000)));
-            }};
+Fault stall(const char* name, double at, std::vector<Direction> ways, double seconds, bool annLags = false) {
+    return {.name = name,
+            .at = at,
+            .strike =
+                [ways, seconds](FaultyLink& link, FaultyLink&) {
+                    for (Direction way : ways) link.stall(way, std::chrono::milliseconds(std::lround(seconds * 1000)));
+                },
+            .annLags = annLags};
 }
 
-/// Ann plays through the faulty link and leads Bob by two lines to one.
+/// Each game plays through a faulty link of its own, and Ann leads Bob by two lines to one.
 class BadNetwork : public Arena, public testing::WithParamInterface<Fault> {
 protected:
     ServerProcess server;
     FaultyLink annsLink{server.address()};
+    FaultyLink bobsLink{server.address()};
     Racer& ann = addRacer(annsLink.address());
-    Racer& bob = addRacer(server.address());
+    Racer& bob = addRacer(bobsLink.address());
 };
 
 TEST_P(BadNetwork, BothGamesRecordTheOneResultThatALeadDeserves) {
+    const Fault& fault = GetParam();
     startRace();
+    if (fault.annLags) {
+        ann.game().setPaused(true);
+        run(4);
+        ann.game().setPaused(false);
+    }
     const auto opened = Clock::now();
     ann.game().swipe(ann.answer(1));
     ann.game().swipe(ann.answer(2));
     bob.game().swipe(bob.answer(0));
-    runUntil([&] { return Clock::now() - opened >= std::chrono::duration<double>(GetParam().at); }, 75);
-    GetParam().strike(annsLink);
+    runUntil([&] { return Clock::now() - opened >= std::chrono::duration<double>(fault.at); }, 75);
+    fault.strike(annsLink, bobsLink);
+    if (fault.frozenFor > 0) {
+        ann.game().setPaused(true);
+        run(fault.frozenFor);
+        ann.game().setPaused(false);
+    }
 
     runUntil([&] { return ann.record().first == 1 && bob.record().first == 1; }, 150);
     // However long the fault, the lead that the server relayed wins, and the prize goes to one side.
@@ -173,17 +191,54 @@ TEST_P(BadNetwork, BothGamesRecordTheOneResultThatALeadDeserves) {
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, BadNetwork,
-    testing::Values(stall("AStallOf3sBothWaysNearTheEnd", 55, {Up, Down}, 3),
-                    stall("AStallOf7_6sBothWaysMidRace", 20, {Up, Down}, 7.6),
-                    stall("AStallOf9sBothWaysAt55s", 55, {Up, Down}, 9),
-                    stall("AStallOf11sBothWaysAt55s", 55, {Up, Down}, 11),
-                    stall("AnUplinkStallOf20sAt54s", 54, {Up}, 20),
-                    stall("ADownlinkStallOf20sAt50s", 50, {Down}, 20),
-                    stall("AStallOf60sBothWaysAt58s", 58, {Up, Down}, 60),
-                    stall("AnUplinkStallOf60sJustAfterTheMinute", 61, {Up}, 60),
-                    Fault{"AResetAtTheEnd", 60, [](FaultyLink& link) { link.reset(0ms); }},
-                    Fault{"AResetMidRaceRefusedFor2s", 30, [](FaultyLink& link) { link.reset(2s); }}),
+    testing::Values(
+        stall("AStallOf3sBothWaysNearTheEnd", 55, {Up, Down}, 3),
+        stall("AStallOf7_6sBothWaysMidRace", 20, {Up, Down}, 7.6), stall("AStallOf9sBothWaysAt55s", 55, {Up, Down}, 9),
+        stall("AStallOf11sBothWaysAt55s", 55, {Up, Down}, 11), stall("AnUplinkStallOf20sAt54s", 54, {Up}, 20),
+        stall("ADownlinkStallOf20sAt50s", 50, {Down}, 20), stall("AStallOf60sBothWaysAt58s", 58, {Up, Down}, 60),
+        stall("AnUplinkStallOf60sJustAfterTheMinute", 61, {Up}, 60), stall("AnUplinkStallOf5_3sMidRace", 20, {Up}, 5.3),
+        stall("AnUplinkStallOf7_6sTenSecondsBeforeTheEnd", 50, {Up}, 7.6),
+        stall("ALaggingLeadersUplinkStallOf20sAt54s", 54, {Up}, 20, true),
+        Fault{.name = "AResetAtTheEnd", .at = 60, .strike = [](FaultyLink& link, FaultyLink&) { link.reset(0ms); }},
+        Fault{.name = "BothResetMidRaceAndRefusedFor2s",
+              .at = 30,
+              .strike =
+                  [](FaultyLink& anns, FaultyLink& bobs) {
+                      anns.reset(2s);
+                      bobs.reset(2s);
+                  }},
+        Fault{.name = "TheLeaderFrozenFor30sAt56_5s",
+              .at = 56.5,
+              .strike = [](FaultyLink&, FaultyLink&) {},
+              .frozenFor = 30}),
     [](const testing::TestParamInfo<Fault>& info) { return std::string(info.param.name); });
+
+/// The server's wall clock is set back or forward in mid-race, between two scores of the same cells.
+class ShiftedClock : public Arena, public testing::WithParamInterface<int> {
+protected:
+    WallClockShift shift;
+    ServerProcess server{{}, shift.environment()};
+    Racer& ann = addRacer(server.address());
+    Racer& bob = addRacer(server.address());
+};
+
+TEST_P(ShiftedClock, ChangesNoTie) {
+    startRace();
+    ann.game().swipe(ann.answer(0));
+    run(2);
+    shift.set(std::chrono::seconds(GetParam()));
+    run(1);
+    bob.game().swipe(bob.answer(0));
+    runUntil([&] { return ann.hasResult() && bob.hasResult(); }, 80);
+    // Ann reached the score first, by the server's steady clock.
+    EXPECT_THAT(ann.record(), testing::Pair(1, 1));
+    EXPECT_THAT(bob.record(), testing::Pair(1, 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(EitherWay, ShiftedClock, testing::Values(-30, 30),
+                         [](const testing::TestParamInfo<int>& info) {
+                             return info.param < 0 ? std::string("Back") : std::string("Forward");
+                         });
 
 }  // namespace
 }  // namespace quorbly

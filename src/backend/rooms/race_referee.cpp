@@ -1,6 +1,8 @@
 #include "backend/rooms/race_referee.h"
 
 #include <algorithm>
+#include <charconv>
+#include <fstream>
 
 #include "platform/services/wire/json_text.h"
 #include "platform/services/wire/rooms.h"
@@ -70,11 +72,34 @@ void OwedResults::heard(const std::string& device, const std::string& room) {
     if (found->second.empty()) owed_.erase(found);
 }
 
-void RaceReferee::begin(const std::string& room, std::vector<RacerStanding> racers) {
+int BoardSizes::cellsOf(const std::string& puzzle) {
+    if (!cells_) {
+        cells_.emplace();
+        // The race puzzles are the first level of the first category of the game's own race content.
+        std::ifstream file(folder_ / "pvp_data.json");
+        const Json content = Json::parse(file, nullptr, false);
+        try {
+            for (const Json& words : content.at("cat").at(0).at("levels").at(0).at("words")) {
+                int cells = 0;
+                for (const char letter : words.at("s").get<std::string>()) cells += letter != '|' ? 1 : 0;
+                cells_->push_back(cells);
+            }
+        } catch (const Json::exception&) {
+            cells_->clear();
+        }
+    }
+    std::size_t index = 0;
+    const auto [end, error] = std::from_chars(puzzle.data(), puzzle.data() + puzzle.size(), index);
+    const bool known = error == std::errc{} && end == puzzle.data() + puzzle.size() && index < cells_->size();
+    return known ? (*cells_)[index] : kLargestScore;
+}
+
+void RaceReferee::begin(const std::string& room, std::vector<RacerStanding> racers, const std::string& puzzle) {
     const std::size_t count = racers.size();
     races_[room] = {.racers = std::move(racers),
                     .lastWords = std::vector<std::string>(count),
-                    .deadline = config_.steadyNow() + kLongestRace};
+                    .deadline = config_.steadyNow() + kLongestRace,
+                    .cells = boards_.cellsOf(puzzle)};
 }
 
 bool RaceReferee::races(const std::string& room, const std::string& user) const {
@@ -105,7 +130,8 @@ void RaceReferee::relayed(const std::string& room, const std::string& user, cons
     const Json message = wire::decodeObject(text);
     if (message.is_null() || !message.contains("score")) return;
     const Json& score = message["score"];
-    if (!score.is_number_unsigned() || score > kLargestScore) return;
+    // A score beyond the board's cells is a lie, and the message says nothing else worth believing.
+    if (!score.is_number_unsigned() || score > race.cells) return;
     // A score never falls, so a message that arrives late says nothing new.
     if (const int cells = score; cells > racer->score) {
         racer->score = cells;

@@ -4,6 +4,7 @@
 // server, and a tie goes to whoever the server heard reach that score first.
 #pragma once
 
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
@@ -46,13 +47,27 @@ private:
     std::map<std::string, std::vector<RaceResult>> owed_;
 };
 
+/// The cells of each race puzzle, which no honest score exceeds. Read from the content once, when first asked.
+class BoardSizes {
+public:
+    explicit BoardSizes(std::filesystem::path contentFolder) : folder_(std::move(contentFolder)) {}
+
+    /// The most that a racer can score on the puzzle of that index; a large number for a puzzle that is not known.
+    int cellsOf(const std::string& puzzle);
+
+private:
+    std::filesystem::path folder_;
+    std::optional<std::vector<int>> cells_;
+};
+
 class RaceReferee {
 public:
     /// `overtime` is how long the first final message waits for the other one.
-    RaceReferee(const Config& config, Instant::duration overtime) : config_(config), overtime_(overtime) {}
+    RaceReferee(const Config& config, Instant::duration overtime)
+        : config_(config), overtime_(overtime), boards_(config.contentFolder) {}
 
-    /// The room has filled: its two users race.
-    void begin(const std::string& room, std::vector<RacerStanding> racers);
+    /// The room has filled: its two users race on that puzzle.
+    void begin(const std::string& room, std::vector<RacerStanding> racers, const std::string& puzzle);
     [[nodiscard]] bool races(const std::string& room, const std::string& user) const;
     /// The rooms of the device's races that are still to be decided.
     [[nodiscard]] std::vector<std::string> undecidedFor(const std::string& device) const;
@@ -81,6 +96,7 @@ private:
         std::vector<RacerStanding> racers;
         std::vector<std::string> lastWords;
         Instant deadline;
+        int cells;
     };
 
     void decide(const std::string& room, Race& race, bool overtime);
@@ -88,6 +104,7 @@ private:
 
     const Config& config_;
     Instant::duration overtime_;
+    BoardSizes boards_;
     std::map<std::string, Race> races_;
     std::vector<Told> decided_;
 };

@@ -242,7 +242,8 @@ RoomInfo RoomDirectory::join(const std::string& user, const std::string& id) {
             for (const std::string& racer : room.info.users) {
                 racers.push_back({.name = racer, .device = users_.at(racer).device});
             }
-            referee_.begin(id, std::move(racers));
+            const auto puzzle = room.info.properties.find("pzid");
+            referee_.begin(id, std::move(racers), puzzle == room.info.properties.end() ? "" : puzzle->second);
         }
     }
     expiries_.erase(id);

@@ -97,7 +97,8 @@ void MatchListener::onConnectDone(RoomResult result) {
 
 void MatchListener::onConnectionResumed() {
     Log("onConnectionResumed");
-    if (session_.isGameRunning && !lastSent_.empty()) server_.sendPrivateChat(ctx_.prefs.Multiplayer_Opponent_Name(), lastSent_);
+    if (session_.isGameRunning && !lastSent_.empty())
+        server_.sendPrivateChat(ctx_.prefs.Multiplayer_Opponent_Name(), lastSent_);
 }
 
 void MatchListener::onRaceResult(const wire::RaceResult& result) {

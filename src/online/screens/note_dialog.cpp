@@ -21,8 +21,8 @@ void NoteDialog::onCreate() {
             onClick("btnOK", &Dialog::Close);
             break;
         case NoteType::RaceAway:
-            say("Connection Lost", "You were away from the race too long. Its result shows once the game reaches the server.",
-                "Warning");
+            say("Connection Lost",
+                "You were away from the race too long. Its result shows once the game reaches the server.", "Warning");
             // The result replaces the note when it comes.
             onClick("btnOK", &Dialog::Close);
             break;

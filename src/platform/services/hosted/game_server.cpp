@@ -106,7 +106,8 @@ void GameServer::sendConnect(const std::string& userName, const std::string& cre
     if (recovering_) fields["resume"] = true;
     channel_->send(wire::encode(fields));
     awaitingCredential_ = false;
-    // While the client connects again, what is asked waits for the server's answer, which says what became of the seats.
+    // While the client connects again, what is asked waits for the server's answer, which says what became of the
+    // seats.
     if (!recovering_) flushWaiting();
 }
 

@@ -76,9 +76,10 @@ namespace op {
 
 // Requests, with their fields and, after the arrow, those of a successful answer.
 // connect: user, apiKey, secretKey, credential (the device's), optionally recoverySeconds and resume -> user, session,
-// resumed, raceResults, undecided (rooms). With resume, a device whose connection was lost within its allowance takes its seats back
-// under the same name; raceResults are the races that the server has decided and the device has not confirmed; undecided are those that it is
-// still to decide. A race in neither is one that the server has lost, as by a restart.
+// resumed, raceResults, undecided (rooms). With resume, a device whose connection was lost within its allowance takes
+// its seats back under the same name; raceResults are the races that the server has decided and the device has not
+// confirmed; undecided are those that it is still to decide. A race in neither is one that the server has lost, as by a
+// restart.
 inline constexpr char kConnect[] = "connect";
 inline constexpr char kAlive[] = "alive";                        // has no answer: the game is still playing
 inline constexpr char kTime[] = "time";                          // -> unixMs
