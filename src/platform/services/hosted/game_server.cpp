@@ -250,7 +250,6 @@ void GameServer::onConnectAnswer(RoomResult result, const Json& message) {
         message.at("session").get_to(sessionId_);
         undecided_ = message.value("undecided", std::set<std::string>{});
         flushWaiting();
-        // The results come first, so that a race that is neither decided nor undecided is known to be lost.
         queueResults(message);
         if (message.value("resumed", false)) return queue([](Listener& to) { to.onConnectionResumed(); });
         return queue([](Listener& to) { to.onConnectDone(RoomResult::Success); });
@@ -268,8 +267,9 @@ void GameServer::onConnectAnswer(RoomResult result, const Json& message) {
         // left its rooms by then, and whoever stayed has won by its leaving, so nothing that it missed may decide.
         notices_.clear();
     }
-    queue([result](Listener& to) { to.onConnectDone(result); });
+    // The results come first, so that a race that is neither decided nor undecided is known to be lost.
     if (connected_) queueResults(message);
+    queue([result](Listener& to) { to.onConnectDone(result); });
 }
 
 void GameServer::queueResults(const Json& message) {
