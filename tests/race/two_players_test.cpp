@@ -171,6 +171,24 @@ TEST_F(TwoPlayers, AWinIsPaidOnceEvenIfTheGameIsKilledBeforeTheResultShows) {
     EXPECT_EQ(ann.game().coins(), kAfterWin);
 }
 
+// The server keeps the result for the device until its game says that it has heard it.
+TEST_F(TwoPlayers, AGameKilledWithTheLeadHearsItsWinAtItsNextStartAndIsPaidOnce) {
+    startRace();
+    bob.game().swipe(bob.answer(0));
+    runUntil([&] { return !opponentScore(ann).empty(); });
+    bob.kill();
+    runUntil([&] { return ann.hasResult(); }, 75);
+    EXPECT_THAT(ann.record(), Pair(1, 0));
+
+    bob.arriveHome();
+    runUntil([&] { return bob.record().first == 1; }, 5);
+    expectWinner(bob, ann);
+    bob.restart();
+    bob.arriveHome();
+    run(2);
+    expectWinner(bob, ann);
+}
+
 TEST_F(TwoPlayers, MalformedMessagesAndThoseOfOthersDecideNothing) {
     startRace();
     serverOf(bob).sendPrivateChat(ann.session().GetUserName(), R"({"score":"99","GameOver":true})");

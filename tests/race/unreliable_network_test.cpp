@@ -133,6 +133,7 @@ struct Fault {
     double at;  ///< Seconds after the boards open, on Ann's board.
     std::function<void(FaultyLink& anns, FaultyLink& bobs)> strike;
     double frozenFor = 0;  ///< Ann's game stands still that long from then on.
+    double lasts = 0;      ///< Seconds until the game can reach the server again.
     bool annLags = false;  ///< Ann's game stood still for 4 s as her board opened.
 };
 
@@ -147,6 +148,7 @@ Fault stall(const char* name, double at, std::vector<Direction> ways, double sec
                 [ways, seconds](FaultyLink& link, FaultyLink&) {
                     for (Direction way : ways) link.stall(way, std::chrono::milliseconds(std::lround(seconds * 1000)));
                 },
+            .lasts = seconds,
             .annLags = annLags};
 }
 
@@ -174,6 +176,8 @@ TEST_P(BadNetwork, BothGamesRecordTheOneResultThatALeadDeserves) {
     bob.game().swipe(bob.answer(0));
     runUntil([&] { return Clock::now() - opened >= std::chrono::duration<double>(fault.at); }, 75);
     fault.strike(annsLink, bobsLink);
+    const auto faultOver = Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                                              std::chrono::duration<double>(std::max(fault.lasts, fault.frozenFor)));
     if (fault.frozenFor > 0) {
         ann.game().setPaused(true);
         run(fault.frozenFor);
@@ -181,6 +185,10 @@ TEST_P(BadNetwork, BothGamesRecordTheOneResultThatALeadDeserves) {
     }
 
     runUntil([&] { return ann.record().first == 1 && bob.record().first == 1; }, 150);
+    // A game that was away hears the result soon after it reaches the server again, or after the minute and the wait
+    // for the other final message.
+    const auto due = std::max(faultOver, opened + 60s) + 15s;
+    EXPECT_LT(Clock::now(), due) << "recorded late";
     // However long the fault, the lead that the server relayed wins, and the prize goes to one side.
     EXPECT_THAT(ann.record(), testing::Pair(1, 1));
     EXPECT_THAT(bob.record(), testing::Pair(1, 0));
@@ -206,7 +214,8 @@ INSTANTIATE_TEST_SUITE_P(
                   [](FaultyLink& anns, FaultyLink& bobs) {
                       anns.reset(2s);
                       bobs.reset(2s);
-                  }},
+                  },
+              .lasts = 2},
         Fault{.name = "TheLeaderFrozenFor30sAt56_5s",
               .at = 56.5,
               .strike = [](FaultyLink&, FaultyLink&) {},
