@@ -207,7 +207,7 @@ INSTANTIATE_TEST_SUITE_P(
         stall("AnUplinkStallOf60sJustAfterTheMinute", 61, {Up}, 60), stall("AnUplinkStallOf5_3sMidRace", 20, {Up}, 5.3),
         stall("AnUplinkStallOf7_6sTenSecondsBeforeTheEnd", 50, {Up}, 7.6),
         stall("ALaggingLeadersUplinkStallOf20sAt54s", 54, {Up}, 20, true),
-        Fault{.name = "AResetAtTheEnd", .at = 60, .strike = [](FaultyLink& link, FaultyLink&) { link.reset(0ms); }},
+        Fault{.name = "AResetAtTheEnd", .at = 58, .strike = [](FaultyLink& link, FaultyLink&) { link.reset(0ms); }},
         Fault{.name = "BothResetMidRaceAndRefusedFor2s",
               .at = 30,
               .strike =

@@ -207,7 +207,7 @@ void MatchListener::onGetLiveRoomInfoDone(RoomResult result, const RoomInfo& roo
     if (!session_.isGameRunning && !adoptPuzzle(room)) return RestartConnection();
     if (std::ssize(room.users) == kSeats) return startRace(room);
     Log("onGetLiveRoomInfoDone 2 : ");
-    session_.CreateTheBot();
+    session_.sitsAloneInRoom();
 }
 
 bool MatchListener::adoptPuzzle(const RoomInfo& room) {

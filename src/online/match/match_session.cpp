@@ -194,7 +194,7 @@ void MatchSession::showResult() {
     showDialog(ctx, DialogType::MultiplayerWinDialog, DialogShow::REPLACE_CURRENT);
 }
 
-void MatchSession::CreateTheBot() {
+void MatchSession::sitsAloneInRoom() {
     // The first room that the search sits in waits the whole wait for a joiner. No later one starts it again, so that a
     // search that goes from room to room, as one does whose rooms keep vanishing, still ends in time.
     if (std::exchange(satInRoom_, true) || !botWait_.running()) return;

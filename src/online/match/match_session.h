@@ -25,7 +25,7 @@ public:
     /// connection has gone.
     [[nodiscard]] std::string GetUserName() const;
     /// The search sits alone in a room. The bot's wait starts again the first time, and only then.
-    void CreateTheBot();
+    void sitsAloneInRoom();
     /// Takes the entry fee.
     void ReduceCoins();
 
