@@ -413,12 +413,21 @@ protected:
 // The server waits for the final message that never comes only as long as a lost game may take to come back, and an
 // end message that claims the race decides nothing.
 TEST_F(Stranger, APlayerWhoFillsTheBoardWinsThoughTheOpponentNeverAnswersAndClaimsTheWin) {
-    raceTheSilentHost();
+    // Silent while Ann fills her board, the stranger asks for the longest allowance so as to hear its result.
+    ASSERT_EQ(
+        stranger.ask({{"op", "connect"}, {"user", ""}, {"credential", credential}, {"recoverySeconds", 60}})["result"],
+        0);
+    host(raceProperties());
+    ann.search();
+    runWithStrangerUntil([&] { return ann.isRacing(); });
     ann.solvePuzzle();
-    runWithStrangerUntil([&] { return ann.session().isGameRunning && ann.session().score > 0; });
-    run(2);
+    // The listener's trail holds every message that it sent.
+    runWithStrangerUntil(
+        [&] { return ann.session().listener.getDebug().find(R"("GameOver":true)") != std::string::npos; });
     bool finalSent = false;
-    for (Json chat = nextOf("chatReceived"); !chat.is_null() && !finalSent; chat = nextOf("chatReceived")) {
+    while (!finalSent) {
+        const Json chat = nextOf("chatReceived");
+        if (chat.is_null()) break;
         finalSent = Json::parse(chat.value("text", "{}")).value("GameOver", false);
     }
     ASSERT_TRUE(finalSent);

@@ -14,7 +14,7 @@ void recordMatch(Context& ctx, bool won, bool againstBot) {
     prefs.Multiplayer_DB_Games_Played.add(1);
     ctx.analytics.SendUserProperties("pvp_played", prefs.Multiplayer_DB_Games_Played());
     if (againstBot) prefs.Multiplayer_Bot_GamesPlayed.add(1);
-    prefs.encrypted().erase(kAwaitedRaceKey);
+    forgetAwaitedRace(ctx);
     if (!won) return prefs.Multiplayer_DB_Current_Streak.set(0);
 
     prefs.Multiplayer_DB_Total_coins.add(kPrize);
@@ -29,6 +29,10 @@ void recordMatch(Context& ctx, bool won, bool againstBot) {
 
 void awaitRaceResult(Context& ctx, const std::string& room) {
     ctx.prefs.encrypted().setString(kAwaitedRaceKey, room);
+}
+
+void forgetAwaitedRace(Context& ctx) {
+    ctx.prefs.encrypted().erase(kAwaitedRaceKey);
 }
 
 std::string awaitedRace(Context& ctx) {

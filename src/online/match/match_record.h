@@ -14,6 +14,7 @@ void payOwedPrize(Context& ctx);
 /// From the fee on, the race in that room has a result to hear from the server, even after a restart.
 void awaitRaceResult(Context& ctx, const std::string& room);
 [[nodiscard]] std::string awaitedRace(Context& ctx);
+void forgetAwaitedRace(Context& ctx);
 /// Records and pays the result of the awaited race, whose session has gone; any other result was recorded already.
 void recordOwedRace(Context& ctx, const std::string& room, bool won);
 

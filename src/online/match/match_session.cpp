@@ -289,6 +289,8 @@ void MatchSession::DestroyTheMultiplayer() {
 }
 
 void MatchSession::leave() {
+    // A player who quits gives the race up, even when the server cannot hear it and judges it by its last score.
+    if (!isGameOver) forgetAwaitedRace(ctx);
     isGameRunning = false;
     DestroyRoom();
     DestroyTheMultiplayer();
