@@ -80,10 +80,10 @@ void MatchListener::onConnectDone(RoomResult result) {
     // A race between two people is the server's to decide, whatever becomes of this game's connection.
     if (session_.isGameRunning) {
         if (result != RoomResult::Success) return session_.awayTooLong();
-        // A new connection after all: the server knows the race, or has lost it, as when it restarted, and then the
-        // race has no winner.
-        if (!server_.undecidedRaces().contains(session_.roomid)) session_.updateResult(kLose);
-        return;
+        // A new connection after all, without the seat: the race goes on without this game, or the server has lost
+        // it, as when it restarted, and then the race has no winner.
+        if (server_.undecidedRaces().contains(session_.roomid)) return session_.awayTooLong();
+        return session_.updateResult(kLose);
     }
     if (session_.isGameOver) return;
     if (result == RoomResult::ConnectionLost) return session_.NoInternet();
