@@ -72,8 +72,8 @@ struct Backend::Services {
     RecordService records{store, identities};
     Leaderboard leaderboard{store};
     PushService push{config, database, identities};
-    RoomDirectory rooms{config};
     RacePuzzles racePuzzles{config.contentFolder};
+    RoomDirectory rooms{config, racePuzzles};
     Matchmaker matchmaker{config, rooms, racePuzzles};
 
     Response get(std::string_view path, const Request& request) {
@@ -186,6 +186,7 @@ std::unique_ptr<wire::Conversation> Backend::open(std::string_view path, wire::P
 void Backend::tick() {
     for (const std::string& user : services_->rooms.dropSilentUsers()) services_->matchmaker.release(user);
     services_->rooms.removeExpiredRooms();
+    services_->rooms.decideLateRaces();
     services_->matchmaker.serve();
     services_->refusals.flush();
 }

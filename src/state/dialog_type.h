@@ -52,7 +52,7 @@ enum class DialogType {
 };
 
 /// What a dialog of kind `Note` says.
-enum class NoteType { NoInternet, Category, Coins, UntrustedServer };
+enum class NoteType { NoInternet, Category, Coins, UntrustedServer, RaceAway };
 
 inline constexpr int kDialogTypeCount = static_cast<int>(DialogType::SurpriseReward) + 1;
 

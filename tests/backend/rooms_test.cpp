@@ -146,11 +146,22 @@ TEST_F(Rooms, OnlyThoseWhoWroteAPropertyChangeItAndALapsedHoldLeavesNothingBehin
 }
 
 TEST_F(Rooms, EveryWayOfGoingIsHeardAfterTheLastMessageAndTheRoomIsNotOfferedAgain) {
+    // A racer whose connection ends keeps its seat for its allowance, in case its game comes back.
+    auto afterTheAllowance = [this] {
+        constexpr auto kFrame = 16ms;
+        runFrames(static_cast<int>((wire::kRecoveryAllowance + wire::kSignOfLifeInterval + 1s) / kFrame));
+    };
     const std::function<void(TestDevice&)> ways[] = {
-        [](TestDevice& device) { device.player.server.disconnect(); },
+        [&](TestDevice& device) {
+            device.player.server.disconnect();
+            afterTheAllowance();
+        },
         [](TestDevice& device) { device.player.server.leaveRoom(device.player.room.id); },
         [](TestDevice& device) { device.player.server.deleteRoom(device.player.room.id); },
-        [](TestDevice& device) { device.connection.setOnline(false); },
+        [&](TestDevice& device) {
+            device.connection.setOnline(false);
+            afterTheAllowance();
+        },
     };
     for (const auto& go : ways) {
         Player& stays = newPlayer("");
@@ -184,9 +195,11 @@ TEST_F(Rooms, AUserInARoomWhoseGameStopsPastItsAllowanceIsGoneAndTheOtherHearsIt
         clock.advance(1s + wire::kSignOfLifeInterval);
         runFrames();
         EXPECT_THAT(stays.heard, ElementsAre(name + " left"));
+        // It comes back on a new connection, without its seat.
         stopping.playing = true;
         runFrames();
-        EXPECT_EQ(stopping.player.connection, ConnectionLost);
+        EXPECT_EQ(stopping.player.connection, Success);
+        stopping.hosted.gameServer().disconnect();
     }
 }
 

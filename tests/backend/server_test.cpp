@@ -156,8 +156,11 @@ TEST_F(RealServer, NonsenseAndOversizedInputAreTurnedAway) {
     Player& ann = newPlayer("ann");
     const std::string huge(wire::kMaxBodyBytes * 4, 'x');
     EXPECT_EQ(send(devices.back(), {"POST", serverAddress + wire::kDevicesPath, {}, huge}).status, wire::kTooLarge);
+    ASSERT_TRUE(runUntil([&] { return ann.server.connected(); }));
+    // The server ends the connection, and the game makes a new one.
+    const std::string first = ann.server.sessionId();
     ann.server.sendPrivateChat("bob", huge);
-    EXPECT_TRUE(runUntil([&] { return ann.connection == RoomResult::ConnectionLost; }));
+    EXPECT_TRUE(runUntil([&] { return ann.server.connected() && ann.server.sessionId() != first; }));
     EXPECT_TRUE(server.stop());
 }
 

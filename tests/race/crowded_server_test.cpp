@@ -32,30 +32,6 @@ constexpr auto kBetweenSearches = 100ms;
 /// Just short of the server's hold, so that a seat is held for as long as it can be.
 constexpr auto kHolding = 2900ms;
 
-/// The server's wall clock stands as many seconds ahead as this file says.
-class WallClockShift {
-public:
-    WallClockShift() { set(std::chrono::seconds(0)); }
-
-    void set(std::chrono::seconds shift) const {
-        const std::int64_t seconds = shift.count();
-        std::fstream file(path(), std::ios::binary | std::ios::in | std::ios::out | std::ios::app);
-        file.close();
-        file.open(path(), std::ios::binary | std::ios::in | std::ios::out);
-        file.write(reinterpret_cast<const char*>(&seconds), sizeof seconds);
-    }
-    [[nodiscard]] std::vector<std::string> environment() const {
-        // A server built with AddressSanitizer wants its runtime first among the libraries, and this one comes first.
-        return {std::string("LD_PRELOAD=") + QUORBLY_WALL_CLOCK_SHIFT_LIBRARY, "QUORBLY_WALL_CLOCK_SHIFT=" + path(),
-                "ASAN_OPTIONS=verify_asan_link_order=0"};
-    }
-
-private:
-    [[nodiscard]] std::string path() const { return folder_.path() / "shift"; }
-
-    TempFolder folder_;
-};
-
 /// A stranger's connection that says what it likes.
 struct Stranger {
     Stranger(const std::string& address, std::string credential, const std::string& from = kStrangers)

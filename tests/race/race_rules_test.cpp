@@ -1,8 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "backend/rooms/race_referee.h"
 #include "online/bot/bot.h"
-#include "online/match/match_decision.h"
+#include "online/match/match_messages.h"
 #include "support/engine_fixture.h"
 
 namespace quorbly {
@@ -22,33 +23,44 @@ TEST(MatchMessages, MalformedOnesAreNotRead) {
     }
 }
 
-TEST(MatchDecision, TheFirstRuleThatAppliesDecides) {
-    const Verdict win{kWon, kWon};
-    const Verdict loss{kLose, kLose};
+TEST(RaceReferee, JudgesByTheLastScoresThatItRelayedAndItsOwnStamps) {
+    using enum backend::Ruling;
+    using Stamp = backend::Instant;
+    const Stamp early{std::chrono::seconds(10)};
+    const Stamp late{std::chrono::seconds(11)};
+    auto finished = [](int score, Stamp at) {
+        return backend::RacerStanding{.score = score, .scoredAt = at, .finished = true};
+    };
+    auto playing = [](int score, Stamp at) { return backend::RacerStanding{.score = score, .scoredAt = at}; };
+    auto gone = [](int score, Stamp at) {
+        return backend::RacerStanding{.score = score, .scoredAt = at, .gone = true};
+    };
+    auto walkedOut = [](int score) { return backend::RacerStanding{.score = score, .forfeited = true}; };
     const struct {
         const char* what;
-        Standing mine;
-        const char* theirs;
-        std::optional<Verdict> verdict;
+        backend::RacerStanding first;
+        backend::RacerStanding second;
+        bool overtime;
+        backend::Ruling ruling;
     } cases[] = {
-        {"decided already", {.isGameOver = true}, R"({"endResult":"Lose"})", {}},
-        {"they won", {.score = 30, .finalSent = true}, R"({"endResult":"Won"})", Verdict{.record = kLose}},
-        {"they lost", {.score = 0, .finalSent = true}, R"({"endResult":"Lose"})", Verdict{.record = kWon}},
-        {"they claim a win before my end", {.score = 3, .finalSent = false}, R"({"endResult":"Won"})", {}},
-        {"they claim a loss before my end", {.score = 3, .finalSent = false}, R"({"endResult":"Lose"})", {}},
-        {"they claim a win, and my end is not known", {.score = 3}, R"({"endResult":"Won"})", {}},
-        {"no points: both lose", {0}, R"({"score":0,"ts":0,"GameOver":true})", Verdict{kLose, kWon}},
-        {"tie, I was first", {7, 100}, R"({"score":7,"ts":101,"GameOver":true})", win},
-        {"tie, they were first", {7, 101}, R"({"score":7,"ts":100,"GameOver":true})", loss},
-        {"tie in one millisecond", {7, 100.9}, R"({"score":7,"ts":100.1,"GameOver":true})", win},
-        {"tie, they have no stamp", {7, 100}, R"({"score":7,"GameOver":true})", win},
-        {"they have more", {7, 100}, R"({"score":8,"ts":200,"GameOver":true})", loss},
-        {"their claim does not count", {9, 300}, R"({"result":"Won","score":8,"ts":200,"GameOver":true})", win},
-        {"a running score", {0}, R"({"score":40,"ts":200,"GameOver":false})", {}},
-        {"no race runs", {.score = 9, .isGameRunning = false}, R"({"score":8,"GameOver":true})", {}},
+        {"both finished, more points win", finished(6, late), finished(3, early), false, FirstWins},
+        {"a tie goes to the earlier scorer", finished(6, late), finished(6, early), false, SecondWins},
+        {"a dead heat goes to the host", finished(6, early), finished(6, early), false, FirstWins},
+        {"no points: both lose", finished(0, {}), finished(0, {}), false, NobodyWins},
+        {"one final waits for the other", finished(6, early), playing(3, early), false, Undecided},
+        {"until overtime, when the last scores stand", finished(3, early), playing(6, late), true, SecondWins},
+        {"one who has gone keeps its score", gone(6, early), finished(3, early), false, FirstWins},
+        {"and the race waits for one who may still catch up", gone(6, early), playing(3, early), false, Undecided},
+        {"but not for one who leads already", gone(3, early), playing(6, late), false, SecondWins},
+        {"nor for one who got there first", gone(3, late), playing(3, early), false, SecondWins},
+        {"one who stays wins a race without points", gone(0, {}), playing(0, {}), false, SecondWins},
+        {"so does one who finishes with none", finished(0, {}), gone(0, {}), false, FirstWins},
+        {"both gone without points: both lose", gone(0, {}), gone(0, {}), false, NobodyWins},
+        {"walking out loses, whatever the score", walkedOut(9), playing(0, {}), false, SecondWins},
+        {"even to one who has finished", finished(0, {}), walkedOut(9), false, FirstWins},
     };
     for (const auto& each : cases) {
-        EXPECT_EQ(decideMatch(each.mine, parseMatchMessage(each.theirs).value()), each.verdict) << each.what;
+        EXPECT_EQ(backend::judge(each.first, each.second, each.overtime), each.ruling) << each.what;
     }
 }
 

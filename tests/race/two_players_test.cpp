@@ -53,7 +53,8 @@ protected:
         EXPECT_TRUE(bob.sees(bob.session().GetUserName()));
     }
 
-    /// Bob's game stops five seconds into the race and stays stopped: Ann is paid for it, and Bob loses on his return.
+    /// Bob's game stops five seconds into the race and stays stopped: Ann, who stays, wins a race without points, and
+    /// Bob hears so on his return.
     void pauseBobMidRace(Racer& ann, Racer& bob) {
         startRace();
         const std::string bobsName = bob.session().GetUserName();
@@ -64,9 +65,7 @@ protected:
         EXPECT_EQ(ann.game().coins(), kAfterWin);
 
         bob.game().setPaused(false);
-        runUntil([&] { return bob.game().dialog() == kNoteDialog; }, 5);
-        bob.tap("btnOK");
-        runUntil([&] { return bob.hasResult(); });
+        runUntil([&] { return bob.hasResult(); }, 15);
         expectWinner(ann, bob);
         // The connection is gone, and the name on the result stays the one that Ann saw, as in the header below it.
         EXPECT_EQ(std::ranges::count(bob.game().texts(), bobsName), 2);
@@ -151,8 +150,8 @@ TEST_F(TwoPlayers, AnOpponentKilledDuringTheCountdownLosesWithoutARace) {
     for (Racer& racer : racers) racer.search();
     runUntil([&] { return ann.sees("2"); });
     bob.kill();
-    ann.waitForDialog(kResultDialog);
-    EXPECT_EQ(ann.game().scene(), "Home");
+    // Once Bob's allowance is over, he has gone without points.
+    runUntil([&] { return ann.hasResult(); }, kAllowance + 15);
     ann.tap("btnBack");
     ann.game().wait(1);
     EXPECT_FALSE(ann.hasResult());
@@ -163,13 +162,31 @@ TEST_F(TwoPlayers, AnOpponentKilledDuringTheCountdownLosesWithoutARace) {
 TEST_F(TwoPlayers, AWinIsPaidOnceEvenIfTheGameIsKilledBeforeTheResultShows) {
     startRace();
     bob.kill();
-    ann.waitUntil([&] { return ann.session().isGameOver; });
+    runUntil([&] { return ann.session().isGameOver; }, kAllowance + 15);
     ann.kill();
     ann.arriveHome();
     EXPECT_EQ(ann.game().coins(), kAfterWin);
     EXPECT_EQ(ann.prefs().CurrentSavedTheme(), "_DESERT");
     ann.restart();
     EXPECT_EQ(ann.game().coins(), kAfterWin);
+}
+
+// The server keeps the result for the device until its game says that it has heard it.
+TEST_F(TwoPlayers, AGameKilledWithTheLeadHearsItsWinAtItsNextStartAndIsPaidOnce) {
+    startRace();
+    bob.game().swipe(bob.answer(0));
+    runUntil([&] { return !opponentScore(ann).empty(); });
+    bob.kill();
+    runUntil([&] { return ann.hasResult(); }, 75);
+    EXPECT_THAT(ann.record(), Pair(1, 0));
+
+    bob.arriveHome();
+    runUntil([&] { return bob.record().first == 1; }, 5);
+    expectWinner(bob, ann);
+    bob.restart();
+    bob.arriveHome();
+    run(2);
+    expectWinner(bob, ann);
 }
 
 TEST_F(TwoPlayers, MalformedMessagesAndThoseOfOthersDecideNothing) {
@@ -243,19 +260,17 @@ TEST_F(TwoPlayers, AnOpponentWhoseGameStopsPastTheAllowanceHasLeftTheRace) {
     pauseBobMidRace(ann, bob);
 }
 
-TEST_F(TwoPlayers, AnOpponentWhoseGameStopsAsTheMinuteEndsHasLeftTheRaceAndCannotAlsoWinIt) {
+TEST_F(TwoPlayers, ALeaderWhoseGameStopsAsTheMinuteEndsKeepsItsLeadAndBothHearIt) {
     startRace();
     bob.game().swipe(bob.answer(0));
     run(50);
     ASSERT_GT(bob.session().score, 0);
-    // Ann's final message reaches Bob's game while it stands still, before the server counts him as gone.
+    // Bob's final message never leaves, but the score that the server relayed stands.
     bob.game().setPaused(true);
     runUntil([&] { return ann.hasResult(); }, kAllowance + 15);
     bob.game().setPaused(false);
-    runUntil([&] { return bob.game().dialog() == kNoteDialog; }, 5);
-    bob.tap("btnOK");
-    runUntil([&] { return bob.hasResult(); });
-    expectWinner(ann, bob);
+    runUntil([&] { return bob.hasResult(); }, 15);
+    expectWinner(bob, ann);
 }
 
 TEST_F(TwoPlayers, ASearchUnderAnotherDevicesNameEndsInTheBotRace) {
@@ -356,34 +371,52 @@ protected:
         runWithStrangerUntil([&] { return ann.isRacing(); });
     }
 
-    /// Ann has won, and has told the stranger so.
-    void expectAnnWonAndSaidSo() {
+    /// The next message of that kind; null when the connection ends first.
+    Json nextOf(const char* op) {
+        for (std::optional<Json> message = stranger.next(); message; message = stranger.next()) {
+            if ((*message)["op"] == op) return *message;
+        }
+        return nullptr;
+    }
+
+    /// Ann has won, and the server has told the stranger so.
+    void expectAnnWonAndTheServerSaidSo() {
         EXPECT_THAT(ann.record(), Pair(1, 1));
         EXPECT_EQ(ann.game().coins(), kAfterWin);
-        bool told = false;
-        for (std::optional<Json> message = stranger.next(); message && !told; message = stranger.next()) {
-            told = (*message)["op"] == "chatReceived" && (*message)["text"] == endMessage(kWon);
-        }
-        EXPECT_TRUE(told);
+        const Json result = nextOf("raceResult");
+        EXPECT_EQ(result["outcome"], "Lose");
+        EXPECT_EQ(result["winner"], ann.session().GetUserName());
     }
 
     RawRoomClient stranger{server.address()};
     std::string credential;
 };
 
-TEST_F(Stranger, AnOpponentWhoNeverSendsItsFinalMessageLosesToThePlayerWhoScored) {
-    raceTheSilentHost();
-    ann.game().swipe(ann.answer(0));
-    // The minute, then the allowance for the opponent's last word and the result's own delay.
-    runWithStrangerUntil([&] { return ann.hasResult() && ann.game().coins() == kAfterWin; }, 60 + 15);
-    expectAnnWonAndSaidSo();
-}
-
-TEST_F(Stranger, APlayerWhoFillsTheBoardHasItsResultThoughTheOpponentNeverAnswers) {
-    raceTheSilentHost();
+// The server waits for the final message that never comes only as long as a lost game may take to come back, and an
+// end message that claims the race decides nothing.
+TEST_F(Stranger, APlayerWhoFillsTheBoardWinsThoughTheOpponentNeverAnswersAndClaimsTheWin) {
+    // Silent while Ann fills her board, the stranger asks for the longest allowance so as to hear its result.
+    ASSERT_EQ(
+        stranger.ask({{"op", "connect"}, {"user", ""}, {"credential", credential}, {"recoverySeconds", 60}})["result"],
+        0);
+    host(raceProperties());
+    ann.search();
+    runWithStrangerUntil([&] { return ann.isRacing(); });
     ann.solvePuzzle();
-    runWithStrangerUntil([&] { return ann.hasResult() && ann.game().coins() == kAfterWin; }, 15);
-    expectAnnWonAndSaidSo();
+    // The listener's trail holds every message that it sent.
+    runWithStrangerUntil(
+        [&] { return ann.session().listener.getDebug().find(R"("GameOver":true)") != std::string::npos; });
+    bool finalSent = false;
+    while (!finalSent) {
+        const Json chat = nextOf("chatReceived");
+        if (chat.is_null()) break;
+        finalSent = Json::parse(chat.value("text", "{}")).value("GameOver", false);
+    }
+    ASSERT_TRUE(finalSent);
+    stranger.send({{"op", "chat"}, {"to", ann.session().GetUserName()}, {"text", endMessage(kWon)}});
+    runWithStrangerUntil([&] { return ann.hasResult() && ann.game().coins() == kAfterWin; }, kAllowance + 10);
+    expectAnnWonAndTheServerSaidSo();
+    EXPECT_TRUE(ann.sees("YOU WON"));
 }
 
 // Each failed join sends the searcher to connect again, and no new connection may start the bot's wait anew.
@@ -448,7 +481,8 @@ TEST_F(Stranger, AClaimOfMoreCellsThanTheBoardHoldsIsIgnored) {
     ann.game().swipe(ann.answer(0));
     runWithStrangerUntil([&] { return ann.session().score > 0; });
     say(R"({"result":"","score":1,"ts":1,"GameOver":true})");
-    runWithStrangerUntil([&] { return ann.hasResult(); });
+    // The server waits for Ann's final message to the end of her minute.
+    runWithStrangerUntil([&] { return ann.hasResult(); }, 75);
     EXPECT_EQ(ann.prefs().Multiplayer_Opponent_Name(), me);
     EXPECT_THAT(ann.record(), Pair(1, 1));
     EXPECT_EQ(ann.game().coins(), kAfterWin);
@@ -485,15 +519,14 @@ TEST_F(RealServer, AStopInMidRaceLetsTheRaceEndByItsRulesAnswersWhatItHasReadAnd
     EXPECT_EQ(ann.game().coins(), kAfterWin);
 }
 
-TEST_F(RealServer, ItsDeathEndsTheRaceAsALossForBoth) {
+// Nobody can tell the result of a race whose server has gone, so neither game records one until it reaches a server.
+TEST_F(RealServer, ItsDeathLeavesBothGamesWaitingForTheResultAndTellingThePlayer) {
     startRace();
     server.kill();
-    for (Racer& racer : racers) racer.tap("btnOK");
-    runUntil([&] { return everyone(&Racer::hasResult); });
+    runUntil([&] { return std::ranges::all_of(racers, [](Racer& racer) { return racer.sees("Connection Lost"); }); },
+             kAllowance + 5);
     for (Racer& racer : racers) {
-        racer.tap("btnBack");
-        racer.waitForScene("Home");
-        EXPECT_THAT(racer.record(), Pair(1, 0));
+        EXPECT_THAT(racer.record(), Pair(0, 0));
         EXPECT_EQ(racer.game().coins(), kAfterFee);
     }
 }

@@ -4,6 +4,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -197,5 +198,32 @@ private:
     pid_t pid_ = 0;
     std::optional<bool> ended_;
 };
+
+#ifdef QUORBLY_WALL_CLOCK_SHIFT_LIBRARY
+/// The wall clock of a server started with `environment()` stands as many seconds ahead as this says, while its steady
+/// clock runs on (tests/support/wall_clock_shift.cpp).
+class WallClockShift {
+public:
+    WallClockShift() { set(std::chrono::seconds(0)); }
+
+    void set(std::chrono::seconds shift) const {
+        const std::int64_t seconds = shift.count();
+        std::fstream file(path(), std::ios::binary | std::ios::in | std::ios::out | std::ios::app);
+        file.close();
+        file.open(path(), std::ios::binary | std::ios::in | std::ios::out);
+        file.write(reinterpret_cast<const char*>(&seconds), sizeof seconds);
+    }
+    [[nodiscard]] std::vector<std::string> environment() const {
+        // A server built with AddressSanitizer wants its runtime first among the libraries, and this one comes first.
+        return {std::string("LD_PRELOAD=") + QUORBLY_WALL_CLOCK_SHIFT_LIBRARY, "QUORBLY_WALL_CLOCK_SHIFT=" + path(),
+                "ASAN_OPTIONS=verify_asan_link_order=0"};
+    }
+
+private:
+    [[nodiscard]] std::string path() const { return folder_.path() / "shift"; }
+
+    TempFolder folder_;
+};
+#endif
 
 }  // namespace quorbly

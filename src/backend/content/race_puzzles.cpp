@@ -1,5 +1,6 @@
 #include "backend/content/race_puzzles.h"
 
+#include <algorithm>
 #include <charconv>
 #include <fstream>
 
@@ -7,6 +8,9 @@
 
 namespace quorbly::backend {
 namespace {
+
+/// Larger than any board's cells.
+constexpr int kLargestScore = 10'000;
 
 /// A number as the game reads a property: blanks around it and a leading plus sign are allowed.
 std::optional<int> countIn(const wire::RoomProperties& properties, const char* key) {
@@ -24,15 +28,15 @@ std::optional<int> countIn(const wire::RoomProperties& properties, const char* k
 
 }  // namespace
 
-std::optional<int> RacePuzzles::count() {
+const std::optional<std::vector<int>>& RacePuzzles::cells() {
     std::error_code missing;
     const auto changed = std::filesystem::last_write_time(file_, missing);
     const auto size = missing ? 0 : std::filesystem::file_size(file_, missing);
     if (missing) {
         read_ = false;
-        return count_ = std::nullopt;
+        return cells_ = std::nullopt;
     }
-    if (read_ && changed == changed_ && size == size_) return count_;
+    if (read_ && changed == changed_ && size == size_) return cells_;
     read_ = true;
     changed_ = changed;
     size_ = size;
@@ -41,12 +45,32 @@ std::optional<int> RacePuzzles::count() {
     std::ifstream stream(file_, std::ios::binary);
     const nlohmann::json content = nlohmann::json::parse(stream, nullptr, false);
     try {
-        const nlohmann::json& puzzles = content.at("/cat/0/levels/0/words"_json_pointer);
-        count_ = puzzles.is_array() ? std::optional(static_cast<int>(puzzles.size())) : std::nullopt;
+        std::vector<int> cells;
+        for (const nlohmann::json& words : content.at("/cat/0/levels/0/words"_json_pointer)) {
+            // A puzzle's answers are written one after another, each line's letters apart from the next by a bar.
+            const std::string answers = words.at("s").get<std::string>();
+            cells.push_back(
+                static_cast<int>(std::ranges::count_if(answers, [](char letter) { return letter != '|'; })));
+        }
+        cells_ = std::move(cells);
     } catch (const nlohmann::json::exception&) {
-        count_ = std::nullopt;
+        cells_ = std::nullopt;
     }
-    return count_;
+    return cells_;
+}
+
+std::optional<int> RacePuzzles::count() {
+    const std::optional<std::vector<int>>& published = cells();
+    return published ? std::optional(static_cast<int>(published->size())) : std::nullopt;
+}
+
+int RacePuzzles::cellsOf(const std::string& puzzle) {
+    const std::optional<std::vector<int>>& published = cells();
+    std::size_t index = 0;
+    const auto [end, error] = std::from_chars(puzzle.data(), puzzle.data() + puzzle.size(), index);
+    const bool known =
+        published && error == std::errc{} && end == puzzle.data() + puzzle.size() && index < published->size();
+    return known ? (*published)[index] : kLargestScore;
 }
 
 bool canRaceIn(const wire::RoomProperties& properties, std::optional<int> puzzles) {

@@ -41,7 +41,7 @@ struct Room {
     /// Each network gets one hold of the room's seat, so that searching without joining, from any number of devices of
     /// one household, keeps nobody out for longer than one hold. Inside the game, each device is a network of its own.
     std::set<std::string> networksThatHeld;
-    Time::duration cleanUp{};
+    Instant::duration cleanUp{};
     /// A room that has been full has had its match, so a search does not offer it when somebody leaves.
     bool wasFull = false;
 

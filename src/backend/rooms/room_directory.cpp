@@ -31,11 +31,34 @@ void RoomDirectory::admit(const std::string& name, const std::string& device) co
             "that user is already connected");
 }
 
+bool RoomDirectory::isUserOf(const std::string& name, const std::string& device) const {
+    const auto found = userOfDevice_.find(device);
+    return !device.empty() && found != userOfDevice_.end() && found->second == name;
+}
+
 RoomDirectory::Connection RoomDirectory::connect(std::string name, wire::Peer& peer, const std::string& device,
-                                                 Instant::duration allowance) {
+                                                 Instant::duration allowance, bool resume) {
     checkName(name);
     admit(name, device);
     Connection connection;
+    if (resume && isUserOf(name, device)) {
+        User& user = users_.at(name);
+        // The old connection may not yet know that it is dead; its end no longer touches the seats.
+        if (wire::Peer* old = std::exchange(user.peer, &peer); old && old != &peer) old->hangUp();
+        user.allowance = allowance;
+        user.lastHeard = config_.steadyNow();
+        // What the opponent said last may have been lost with the old connection.
+        for (const std::string& id : user.rooms) {
+            const auto room = rooms_.find(id);
+            if (room == rooms_.end() || !room->second.joinedBy(name)) continue;
+            for (const std::string& other : room->second.info.users) {
+                const std::string word = referee_.lastWordTo(id, name);
+                if (other == name || word.empty()) continue;
+                tell(name, wire::encode({{"op", wire::op::kChatReceived}, {"user", other}, {"text", word}}));
+            }
+        }
+        return {.user = std::move(name), .resumed = true};
+    }
     if (const auto earlier = userOfDevice_.find(device); !device.empty() && earlier != userOfDevice_.end()) {
         // The device has come back, and its old connection may not yet know that it is dead.
         connection.replaced = earlier->second;
@@ -65,8 +88,17 @@ bool RoomDirectory::hears(const std::string& user, const wire::Peer& peer) {
 bool RoomDirectory::connectionClosed(const std::string& user, const wire::Peer& peer) {
     const auto found = users_.find(user);
     if (found == users_.end() || found->second.peer != &peer) return false;
+    if (races(user, found->second)) {
+        // Its silence ends the seat once its allowance is over, unless its game comes back first.
+        found->second.peer = nullptr;
+        return false;
+    }
     remove(user);
     return true;
+}
+
+bool RoomDirectory::races(const std::string& name, const User& user) const {
+    return std::ranges::any_of(user.rooms, [&](const std::string& id) { return referee_.races(id, name); });
 }
 
 std::vector<std::string> RoomDirectory::dropSilentUsers() {
@@ -82,9 +114,9 @@ std::vector<std::string> RoomDirectory::dropSilentUsers() {
 }
 
 void RoomDirectory::drop(const std::string& user) {
-    wire::Peer& peer = *users_.at(user).peer;
+    wire::Peer* peer = users_.at(user).peer;
     remove(user);
-    peer.hangUp();
+    if (peer) peer->hangUp();
 }
 
 bool RoomDirectory::sitsInARoom(const std::string& name, const User& user) const {
@@ -101,14 +133,18 @@ void RoomDirectory::remove(const std::string& user) {
         userOfDevice_.erase(device);
     }
     for (const std::string& id : gone.mapped().rooms) {
+        // Gone, but not of its own accord: its last score stands.
+        referee_.gone(id, user);
         if (!rooms_.contains(id)) continue;
         unsubscribe(user, id);
         leave(user, id);
     }
+    tellResults();
 }
 
 void RoomDirectory::tell(const std::string& user, std::string message) {
-    if (const auto found = users_.find(user); found != users_.end()) found->second.peer->deliver(std::move(message));
+    const auto found = users_.find(user);
+    if (found != users_.end() && found->second.peer) found->second.peer->deliver(std::move(message));
 }
 
 std::vector<RoomInfo> RoomDirectory::offer(const std::string& user, const Filter& wanted) {
@@ -202,7 +238,17 @@ RoomInfo RoomDirectory::join(const std::string& user, const std::string& id) {
     room.heldSeats.erase(user);
     if (room.creator == user) room.creator.clear();
     room.info.users.push_back(user);
-    room.wasFull |= std::ssize(room.info.users) == room.info.maxUsers;
+    if (!room.wasFull && std::ssize(room.info.users) == room.info.maxUsers) {
+        room.wasFull = true;
+        if (room.info.users.size() == 2) {
+            std::vector<RacerStanding> racers;
+            for (const std::string& racer : room.info.users) {
+                racers.push_back({.name = racer, .device = users_.at(racer).device});
+            }
+            const auto puzzle = room.info.properties.find("pzid");
+            referee_.begin(id, std::move(racers), puzzle == room.info.properties.end() ? "" : puzzle->second);
+        }
+    }
     expiries_.erase(id);
     announce(room, wire::op::kUserJoined, user);
     return room.info;
@@ -213,6 +259,8 @@ RoomInfo RoomDirectory::leave(const std::string& user, const std::string& id) {
     room.heldSeats.erase(user);
     if (room.creator == user) room.creator.clear();
     if (std::erase(room.info.users, user) > 0) announce(room, wire::op::kUserLeft, user);
+    referee_.forfeited(id, user);
+    tellResults();
     room.tidy(config_.steadyNow());
     if (room.abandoned()) expiries_.emplace(id, config_.steadyNow() + room.cleanUp);
     RoomInfo info = room.info;
@@ -226,6 +274,8 @@ RoomInfo RoomDirectory::destroy(const std::string& user, const std::string& id) 
     // To those who stay, deleting the room is a way of walking out.
     if (std::erase(room.info.users, user) > 0) announce(room, wire::op::kUserLeft, user);
     announce(room, wire::op::kRoomDestroyed, user);
+    referee_.forfeited(id, user);
+    tellResults();
     expiries_.erase(id);
     RoomInfo info = room.info;
     erase(id);
@@ -240,12 +290,44 @@ RoomInfo RoomDirectory::describe(const std::string& user, const std::string& id)
 
 void RoomDirectory::chat(const std::string& user, const std::string& to, const std::string& text) {
     require(text.size() <= kMaxChatBytes, BadRequest, "the message is too long");
-    const bool together = std::ranges::any_of(users_.at(user).rooms, [&](const std::string& id) {
-        const auto room = rooms_.find(id);
-        return room != rooms_.end() && room->second.joinedBy(user) && room->second.joinedBy(to);
-    });
-    require(together, Unauthorized, "private chat goes only between the users of one room");
+    const std::string room = sharedRoom(user, to);
+    require(!room.empty(), Unauthorized, "private chat goes only between the users of one room");
+    referee_.relayed(room, user, text);
     tell(to, wire::encode({{"op", wire::op::kChatReceived}, {"user", user}, {"text", text}}));
+    tellResults();
+}
+
+std::string RoomDirectory::sharedRoom(const std::string& user, const std::string& other) const {
+    for (const std::string& id : users_.at(user).rooms) {
+        const auto room = rooms_.find(id);
+        if (room != rooms_.end() && room->second.joinedBy(user) && room->second.joinedBy(other)) return id;
+    }
+    return {};
+}
+
+void RoomDirectory::decideLateRaces() {
+    referee_.decideLateRaces();
+    tellResults();
+}
+
+std::vector<RaceResult> RoomDirectory::owedTo(const std::string& device) const {
+    return referee_.owed.owedTo(device);
+}
+
+void RoomDirectory::resultHeard(const std::string& user, const std::string& room) {
+    referee_.owed.heard(users_.at(user).device, room);
+}
+
+void RoomDirectory::tellResults() {
+    for (RaceReferee::Told& told : referee_.takeDecided()) {
+        const auto found = users_.find(told.user);
+        // A device that has come back under another name still hears its result.
+        if (found != users_.end() && found->second.device == told.device) {
+            tell(told.user, wire::encode(told.result));
+        } else if (const auto now = userOfDevice_.find(told.device); now != userOfDevice_.end()) {
+            tell(now->second, wire::encode(told.result));
+        }
+    }
 }
 
 void RoomDirectory::removeExpiredRooms() {

@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "backend/rooms/race_referee.h"
 #include "backend/rooms/room.h"
 #include "platform/services/wire/endpoint.h"
 
@@ -19,18 +20,25 @@ public:
     struct Connection {
         std::string user;      ///< Made up when the name asked for was empty.
         std::string replaced;  ///< The device's earlier connection, which is gone now; empty when there was none.
+        bool resumed = false;  ///< The device's earlier connection lives on in this one, with its name and seats.
     };
 
-    explicit RoomDirectory(const Config& config) : config_(config) {}
+    RoomDirectory(const Config& config, RacePuzzles& puzzles) : config_(config), referee_(config, puzzles, kOvertime) {}
 
     /// Refuses a name that another device has connected. Changes nothing.
     void admit(const std::string& name, const std::string& device) const;
     /// A device has one connection at a time: whatever name it asks for, its new connection ends the old one.
     /// `allowance` is how long the user may say nothing while it sits in a room.
-    Connection connect(std::string name, wire::Peer& peer, const std::string& device, Instant::duration allowance);
+    /// With `resume`, a device that asks for the name of its earlier connection, while the server still keeps that
+    /// connection's seats, takes them back.
+    Connection connect(std::string name, wire::Peer& peer, const std::string& device, Instant::duration allowance,
+                       bool resume = false);
+    /// Whether the device's connection, or the seats of its lost one, goes by that name.
+    [[nodiscard]] bool isUserOf(const std::string& name, const std::string& device) const;
     /// Whether the user is still connected through this peer, which has just been heard from.
     bool hears(const std::string& user, const wire::Peer& peer);
-    /// The peer's connection has closed. Whether the user was still connected through it, and thus is gone now.
+    /// The peer's connection has closed. Whether the user was still connected through it, and thus is gone now. One
+    /// who races keeps its seat for its allowance, so that its game can connect again and go on.
     bool connectionClosed(const std::string& user, const wire::Peer& peer);
     void tell(const std::string& user, std::string message);
     /// Ends the connections of users who sit in a room and have been silent for longer than their allowance and the
@@ -56,6 +64,14 @@ public:
     void chat(const std::string& user, const std::string& to, const std::string& text);
 
     void removeExpiredRooms();
+    /// Decides the races whose games have not both sent their final messages in time.
+    void decideLateRaces();
+    /// The results of races that the device has not yet heard.
+    [[nodiscard]] std::vector<RaceResult> owedTo(const std::string& device) const;
+    [[nodiscard]] std::vector<std::string> undecidedFor(const std::string& device) const {
+        return referee_.undecidedFor(device);
+    }
+    void resultHeard(const std::string& user, const std::string& room);
     /// Whether anybody waits in a room for an opponent, or races in one: that is, sits in a room that has not lost a
     /// player since it was full.
     [[nodiscard]] bool holdsRaces() const;
@@ -64,7 +80,7 @@ public:
 
 private:
     struct User {
-        wire::Peer* peer;
+        wire::Peer* peer;  ///< None while the seats of a lost connection wait for the game to come back.
         std::string device;
         std::string network;  ///< That the device connects from, as the limits by address count it.
         Instant::duration allowance;
@@ -83,6 +99,11 @@ private:
     [[nodiscard]] bool belongsTo(const std::string& user, const Room& room) const;
     void link(const std::string& user, const std::string& id);
     void announce(const Room& room, const char* notice, const std::string& user);
+    /// The room that both users sit in; empty when there is none.
+    [[nodiscard]] std::string sharedRoom(const std::string& user, const std::string& other) const;
+    [[nodiscard]] bool races(const std::string& name, const User& user) const;
+    /// Tells each racer the results that were just decided.
+    void tellResults();
 
     const Config& config_;
     std::unordered_map<std::string, User> users_;
@@ -91,6 +112,11 @@ private:
     std::unordered_map<std::string, std::string> roomHostedBy_;  ///< By device: the last room that it made.
     std::map<std::string, Instant> expiries_;
     std::uint64_t roomsMade_ = 0;
+    /// A game that has sent its final message waits for the other one as long as a lost game may take to come back.
+    /// How long the first final message of a race waits for the other: the allowance of a player who has gone quiet,
+    /// with the time between two signs of life.
+    static constexpr Instant::duration kOvertime = wire::kRecoveryAllowance + wire::kSignOfLifeInterval;
+    RaceReferee referee_;
 };
 
 }  // namespace quorbly::backend

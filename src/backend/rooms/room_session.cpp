@@ -71,6 +71,10 @@ Json RoomSession::perform(const std::string& op, const Json& request) {
     if (op == op::kConnect) return connect(request);
     require(!user_.empty(), NotConnected, "connect first");
     if (op == op::kAlive) return nullptr;
+    if (op == op::kResultHeard) {
+        directory_.resultHeard(user_, request.at("room"));
+        return nullptr;
+    }
     if (op == op::kTime) return {{"unixMs", config_.now().time_since_epoch().count()}};
     if (op == op::kChat) {
         directory_.chat(user_, request.at("to"), request.at("text"));
@@ -105,13 +109,19 @@ Json RoomSession::connect(const Json& request) {
                                kLongestAllowance);
     }
     const Caller caller = authenticate(wire::textAt(request, "credential"));
-    // The name becomes the device's only once nothing else stands in the way of its connection.
+    // The name becomes the device's only once nothing else stands in the way of its connection. A game that comes
+    // back to its seats asks again for the name that it was given, which may have been made up.
+    const bool resume = request.value("resume", false) && directory_.isUserOf(name, caller.device);
     directory_.admit(name, caller.device);
-    claim(caller, name);
-    const RoomDirectory::Connection connection = directory_.connect(name, peer_, caller.device, allowance);
+    if (!resume) claim(caller, name);
+    const RoomDirectory::Connection connection = directory_.connect(name, peer_, caller.device, allowance, resume);
     if (!connection.replaced.empty()) matchmaker_.release(connection.replaced);
     user_ = connection.user;
-    return {{"user", user_}, {"session", randomHex(kSessionIdBytes)}};
+    return {{"user", user_},
+            {"session", randomHex(kSessionIdBytes)},
+            {"resumed", connection.resumed},
+            {"raceResults", directory_.owedTo(caller.device)},
+            {"undecided", directory_.undecidedFor(caller.device)}};
 }
 
 Caller RoomSession::authenticate(const std::string& credential) {

@@ -1,5 +1,6 @@
 #include "online/match/install_match.h"
 
+#include "online/match/awaited_race.h"
 #include "online/match/match_record.h"
 #include "online/match/match_session.h"
 #include "online/screens/entry_dialog.h"
@@ -26,7 +27,11 @@ void installMatch(Context& ctx) {
         if (isBoard && !ctx.engine.find<MatchSession>()) ctx.consts.MULTIPLAYER_CLICK = false;
     });
     // The last run may have been killed between a win and its result dialog.
-    ctx.events.headerStarted.connect(ctx, [&ctx] { payOwedPrize(ctx); });
+    // It may also have ended before it heard a race's result, which the server keeps for the device.
+    ctx.events.headerStarted.connect(ctx, [&ctx] {
+        payOwedPrize(ctx);
+        hearAwaitedRace(ctx);
+    });
 }
 
 }  // namespace quorbly

@@ -1,4 +1,4 @@
-// Registers the screens of the 1-vs-1 race, and pays a prize that an earlier run left owing.
+// Registers the screens of the 1-vs-1 race, and settles what an earlier run left owing: a prize, or a result to hear.
 #pragma once
 
 namespace quorbly {

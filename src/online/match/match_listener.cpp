@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "online/match/match_decision.h"
+#include "online/match/match_record.h"
 #include "online/match/match_session.h"
 #include "platform/services/hosted/hosted_services.h"
 #include "state/progress/mode_puzzles.h"
@@ -54,7 +54,7 @@ MatchListener::MatchListener(Context& ctx, MatchSession& session)
 void MatchListener::sendMsg(const std::string& msg) {
     if (!session_.isGameRunning) return;
     Log(msg);
-    if (const std::optional<ReceivedMessage> sent = parseMatchMessage(msg); sent && sent->GameOver) finalSent_ = true;
+    lastSent_ = msg;
     server_.sendPrivateChat(ctx_.prefs.Multiplayer_Opponent_Name(), msg);
 }
 
@@ -77,6 +77,15 @@ void MatchListener::findPrivateRoom() {
 
 void MatchListener::onConnectDone(RoomResult result) {
     logAnswer("onConnectDone", result);
+    // A race between two people is the server's to decide, whatever becomes of this game's connection.
+    if (session_.isGameRunning) {
+        if (result != RoomResult::Success) return session_.awayTooLong();
+        // A new connection after all, without the seat: the race goes on without this game, or the server has lost
+        // it, as when it restarted, and then the race has no winner.
+        if (server_.undecidedRaces().contains(session_.roomid)) return session_.awayTooLong();
+        return session_.updateResult(kLose);
+    }
+    if (session_.isGameOver) return;
     if (result == RoomResult::ConnectionLost) return session_.NoInternet();
     if (result == RoomResult::UntrustedServer) return session_.UntrustedServer();
     // Trying again mends a passing refusal; one that lasts, such as a name that is another's, ends in the bot race.
@@ -85,6 +94,24 @@ void MatchListener::onConnectDone(RoomResult result) {
     ctx_.prefs.MUltiplayer_Session_ID.set(sessionNumber(server_.sessionId()));
     if (session_.isPrivateRoom) return hostPrivateRoom();
     server_.getRoomsInRange(1, 1, passedOver_);
+}
+
+void MatchListener::onConnectionResumed() {
+    Log("onConnectionResumed");
+    if (session_.isGameRunning && !lastSent_.empty())
+        server_.sendPrivateChat(ctx_.prefs.Multiplayer_Opponent_Name(), lastSent_);
+}
+
+void MatchListener::onRaceResult(const wire::RaceResult& result) {
+    Log(fmt::format("onRaceResult {} {}", result.room, result.won));
+    if (result.room == session_.roomid && session_.isGameRunning) {
+        const auto theirs = result.scores.find(ctx_.prefs.Multiplayer_Opponent_Name());
+        if (theirs != result.scores.end()) session_.updateScore(std::to_string(theirs->second));
+        session_.updateResult(result.won ? kWon : kLose);
+    } else {
+        recordOwedRace(ctx_, result.room, result.won);
+    }
+    server_.resultHeard(result.room);
 }
 
 void MatchListener::onDisconnectDone() {
@@ -181,7 +208,7 @@ void MatchListener::onGetLiveRoomInfoDone(RoomResult result, const RoomInfo& roo
     if (!session_.isGameRunning && !adoptPuzzle(room)) return RestartConnection();
     if (std::ssize(room.users) == kSeats) return startRace(room);
     Log("onGetLiveRoomInfoDone 2 : ");
-    session_.CreateTheBot();
+    session_.sitsAloneInRoom();
 }
 
 bool MatchListener::adoptPuzzle(const RoomInfo& room) {
@@ -195,6 +222,7 @@ bool MatchListener::adoptPuzzle(const RoomInfo& room) {
 // The name comes from the server's list of users, which unlike a property cannot be made up.
 void MatchListener::startRace(const RoomInfo& room) {
     session_.isGameRunning = true;
+    awaitRaceResult(ctx_, room.id);
     ctx_.analytics.SendEvent("pvp_played", "multiplayer", "pvp");
     const bool hosting = room.users.front() == session_.GetUserName();
     OpponentStatus({.name = hosting ? room.users.back() : room.users.front(),
@@ -204,9 +232,8 @@ void MatchListener::startRace(const RoomInfo& room) {
 
 void MatchListener::onUserLeftRoom(const RoomInfo& /*room*/, const std::string& user) {
     Log("onUserLeftRoom : " + user);
-    if (session_.isGameRunning) {
-        if (user != session_.GetUserName()) session_.updateResult(kWon);
-    } else if (!session_.isBotGame && !session_.isGameOver) {
+    // In a race, the server tells both sides what the leaving decided.
+    if (!session_.isGameRunning && !session_.isBotGame && !session_.isGameOver) {
         RestartConnection();
     }
 }
@@ -222,27 +249,8 @@ void MatchListener::onPrivateChatReceived(const std::string& sender, const std::
     const std::optional<ReceivedMessage> message = parseMatchMessage(text);
     // Both sides know the puzzle, so a score beyond its cells is a lie.
     if (!message || message->score.value_or(0) > boardCells()) return;
-    if (message->score) {
-        session_.updateScore(std::to_string(*message->score));
-        lastShown_ = {.score = message->score, .ts = message->ts};
-    }
-    decide(*message);
-}
-
-void MatchListener::decideWithoutOpponent() {
-    Log("No answer to the final message");
-    ReceivedMessage assumed = lastShown_;
-    assumed.score = assumed.score.value_or(0);
-    assumed.GameOver = true;
-    decide(assumed);
-}
-
-void MatchListener::decide(const ReceivedMessage& theirs) {
-    const Standing mine{session_.score, session_.gameEndTime, session_.isGameRunning, session_.isGameOver, finalSent_};
-    const std::optional<Verdict> verdict = decideMatch(mine, theirs);
-    if (!verdict) return;
-    if (!verdict->send.empty()) sendMsg(endMessage(verdict->send));
-    session_.updateResult(verdict->record);
+    // The server decides the race; the opponent's messages only show its score.
+    if (message->score && !session_.isGameOver) session_.updateScore(std::to_string(*message->score));
 }
 
 void MatchListener::Log(const std::string& msg) {

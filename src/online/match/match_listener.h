@@ -32,14 +32,14 @@ public:
     void cancelRestart() { restart_.stop(); }
     void CallDestroyRoom();
     void findPrivateRoom();
-    /// Decides the race as if the opponent's final message had come with the last score that it showed.
-    void decideWithoutOpponent();
 
     /// What has happened on the connection, newest first.
     [[nodiscard]] const std::string& getDebug() const { return debug_; }
 
 private:
     void onConnectDone(RoomResult result) override;
+    void onConnectionResumed() override;
+    void onRaceResult(const wire::RaceResult& result) override;
     void onDisconnectDone() override;
     void onGetMatchedRoomsDone(RoomResult result, const std::vector<RoomInfo>& rooms) override;
     void onCreateRoomDone(RoomResult result, const RoomInfo& room) override;
@@ -64,7 +64,6 @@ private:
     /// host's record is there. Answers false, and stores nothing, otherwise.
     bool adoptPuzzle(const RoomInfo& room);
     void startRace(const RoomInfo& room);
-    void decide(const ReceivedMessage& theirs);
     void Log(const std::string& msg);
     void logAnswer(std::string_view name, RoomResult result);
 
@@ -74,9 +73,8 @@ private:
     RoutineHandle restart_;
     /// Rooms that this game cannot race in, which the next searches skip.
     std::set<std::string> passedOver_;
-    bool finalSent_ = false;
-    /// The opponent's score and stamp as last shown.
-    ReceivedMessage lastShown_;
+    /// The last score message, which goes again when a lost connection comes back, as it may not have arrived.
+    std::string lastSent_;
     std::string debug_;
 };
 

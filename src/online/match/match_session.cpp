@@ -39,7 +39,11 @@ MatchSession::MatchSession(const Placement& placement)
 void MatchSession::onCreate() {
     listen(events.matchStarted, &MatchSession::StartGameTimer);
     listen(events.matchLineSolved, [this](int cells) {
-        if (!ctx.internet.CheckInternet()) return NoInternet();
+        // A race between two people goes on while the device is offline: its messages wait for the connection.
+        if (!ctx.internet.CheckInternet()) {
+            NoInternet();
+            if (!isGameRunning) return;
+        }
         start(SendScore(cells, false));
     });
     listen(events.matchBoardComplete, [this] { start(SendScore(0, true)); });
@@ -109,7 +113,7 @@ Routine MatchSession::runTimer() {
         --totalTime_;
         if (!ctx.internet.CheckInternet()) {
             NoInternet();
-            co_return;
+            if (!isGameRunning) co_return;
         }
         showTime();
     }
@@ -153,12 +157,7 @@ void MatchSession::finish(std::string result) {
     listener.sendMsg(scoreMessage({.result = std::move(result), .score = score, .ts = gameEndTime, .GameOver = true}));
     StopTheGameTimer();
     if (isBotGame) return decideBotGame();
-    // An honest opponent answers long before the server would count it as gone, and one that stays and never answers
-    // must not hold the result back for good.
-    if (isGameRunning) {
-        opponentDeadline_ =
-            after(static_cast<float>(wire::kRecoveryAllowance.count()), [this] { listener.decideWithoutOpponent(); });
-    }
+    // In a race between two people, the result comes from the server.
 }
 
 double MatchSession::nowStamp() const {
@@ -184,7 +183,6 @@ void MatchSession::updateResult(std::string_view val) {
     isGameRunning = false;
     finished_ = true;
     StopTheGameTimer();
-    opponentDeadline_.stop();
     botWait_.stop();
     bot_.stop();
     // Quitting now would throw away the result screen of a race that is over anyway.
@@ -196,7 +194,7 @@ void MatchSession::showResult() {
     showDialog(ctx, DialogType::MultiplayerWinDialog, DialogShow::REPLACE_CURRENT);
 }
 
-void MatchSession::CreateTheBot() {
+void MatchSession::sitsAloneInRoom() {
     // The first room that the search sits in waits the whole wait for a joiner. No later one starts it again, so that a
     // search that goes from room to room, as one does whose rooms keep vanishing, still ends in time.
     if (std::exchange(satInRoom_, true) || !botWait_.running()) return;
@@ -244,6 +242,12 @@ void MatchSession::decideBotGame() {
     ctx.analytics.SendEvent("pvp_bot", "bot", won ? "lose" : "won");
 }
 
+void MatchSession::awayTooLong() {
+    if (isGameOver || std::exchange(toldAway_, true)) return;
+    consts.noteType = NoteType::RaceAway;
+    showDialog(ctx, DialogType::Note, DialogShow::REPLACE_CURRENT);
+}
+
 void MatchSession::NoInternet() {
     endWithNote(NoteType::NoInternet);
 }
@@ -255,10 +259,14 @@ void MatchSession::UntrustedServer() {
 void MatchSession::endWithNote(NoteType note) {
     // A recorded result stands, whatever becomes of the connection.
     if (isGameOver || std::exchange(connectionLost_, true)) return;
+    if (isGameRunning) {
+        // The server decides the race, and the connection comes back by itself when it can.
+        consts.noteType = note;
+        showDialog(ctx, DialogType::Note, DialogShow::REPLACE_CURRENT);
+        return;
+    }
     finished_ = true;
     StopTheGameTimer();
-    // The note's button records the loss: this side is the one that has gone.
-    opponentDeadline_.stop();
     DestroyRoom();
     bot_.stop();
     consts.noteType = note;
@@ -289,6 +297,8 @@ void MatchSession::DestroyTheMultiplayer() {
 }
 
 void MatchSession::leave() {
+    // A player who quits gives the race up, even when the server cannot hear it and judges it by its last score.
+    if (!isGameOver) forgetAwaitedRace(ctx);
     isGameRunning = false;
     DestroyRoom();
     DestroyTheMultiplayer();

@@ -25,7 +25,7 @@ public:
     /// connection has gone.
     [[nodiscard]] std::string GetUserName() const;
     /// The search sits alone in a room. The bot's wait starts again the first time, and only then.
-    void CreateTheBot();
+    void sitsAloneInRoom();
     /// Takes the entry fee.
     void ReduceCoins();
 
@@ -47,6 +47,9 @@ public:
     void NoInternet();
     /// Ends the race as `NoInternet` does, telling the player that the server's certificate is not trusted.
     void UntrustedServer();
+    /// The connection has been lost for longer than the server keeps a silent player's seat. The race goes on, or is
+    /// decided, without this game, which learns the result once it reaches the server again.
+    void awayTooLong();
     void DestroyRoom();
     void DestroyAfterDelay();
     void DestroyTheMultiplayer();
@@ -91,12 +94,11 @@ private:
     RoutineHandle timer_;
     RoutineHandle resultDelay_;
     RoutineHandle botWait_;
-    /// From the final message on: how long the opponent has to answer it.
-    RoutineHandle opponentDeadline_;
     int totalTime_ = Const::MULTIPLAYER_TOTAL_GAME_TIME;
     /// Both sides judge by the final message, so the score and its stamp stand still from then on.
     bool finished_ = false;
     bool connectionLost_ = false;
+    bool toldAway_ = false;
     bool searching_ = false;
     bool satInRoom_ = false;
 };

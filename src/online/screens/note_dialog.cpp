@@ -26,6 +26,12 @@ void NoteDialog::onCreate() {
             say("Multiplayer", "Complete \"Trainee\" category to unlock multiplayer", "Warning");
             onClick("btnOK", &Dialog::Close);
             break;
+        case NoteType::RaceAway:
+            say("Connection Lost",
+                "You were away from the race too long. Its result shows once the game reaches the server.", "Warning");
+            // The result replaces the note when it comes.
+            onClick("btnOK", &Dialog::Close);
+            break;
         case NoteType::Coins:
             say("Not Enough Coins?", "Shop", "CoinStack");
             onClick("btnOK", [this] { showDialog(ctx, DialogType::Shop, DialogShow::REPLACE_CURRENT); });
@@ -44,6 +50,8 @@ void NoteDialog::say(std::string_view title, std::string_view message, std::stri
 
 void NoteDialog::endMatch() {
     if (auto* session = find<MatchSession>()) {
+        // The server decides a race between two people, and the session waits to hear it.
+        if (session->isGameRunning) return Close();
         if (isCurrentScene(ctx, CommonConst::HOME_SCENE_NO)) {
             session->DestroyTheMultiplayer();
         } else {

@@ -135,22 +135,18 @@ void FirstSceneController::Login() {
     }
 }
 
-bool FirstSceneController::canStartRace() {
-    return prefs.Unlocked_Category() >= 1 && ctx.internet.CheckInternet();
-}
-
-void FirstSceneController::btnPlayMultiplayer() {
+bool FirstSceneController::btnPlayMultiplayer() {
     if (prefs.Unlocked_Category() < 1) {
         consts.noteType = NoteType::Category;
         showDialog(ctx, DialogType::Note, DialogShow::REPLACE_CURRENT);
-    } else {
-        requireInternet(ctx);
+        return false;
     }
+    // Asked once, so that the answer that opens the race is the one that would explain its refusal.
+    return requireInternet(ctx);
 }
 
 void FirstSceneController::openMultiplayer() {
-    if (canStartRace()) return showMultiplayerDialog(ctx);
-    btnPlayMultiplayer();
+    if (btnPlayMultiplayer()) showMultiplayerDialog(ctx);
 }
 
 void FirstSceneController::ShowDevMode() {

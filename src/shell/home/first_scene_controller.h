@@ -26,11 +26,10 @@ private:
 
     void btnPlay();
     void Login();
-    /// A race needs a finished first category and a connection.
-    [[nodiscard]] bool canStartRace();
-    /// Tells why a race cannot start now, if it cannot. An arrival in the 1-vs-1 mode runs it too, and then waits for
-    /// the button, so that a race is never entered unasked.
-    void btnPlayMultiplayer();
+    /// Whether a race can start now: it needs a finished first category and a connection. When it cannot, tells the
+    /// player why. An arrival in the 1-vs-1 mode runs it too, and then waits for the button, so that a race is never
+    /// entered unasked.
+    bool btnPlayMultiplayer();
     /// The 1-vs-1 button.
     void openMultiplayer();
     void ShowDevMode();

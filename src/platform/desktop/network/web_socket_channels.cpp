@@ -25,8 +25,12 @@ using asio::ip::tcp;
 using beast::error_code;
 using TlsStream = asio::ssl::stream<beast::tcp_stream>;
 
-/// How long a connection may take to be made, or stay silent though pinged, before it counts as lost.
+/// How long a connection may take to be made before it counts as lost.
 constexpr std::chrono::seconds kPatience{10};
+/// A connection that hears nothing is pinged after half of this, and lost when the other half passes without an answer.
+/// So it is never given up sooner than half of it: longer than a game server keeps the seat of a silent player, so a
+/// stall that the server forgives does not cost the game its connection.
+constexpr std::chrono::seconds kSilencePatience{30};
 constexpr std::chrono::milliseconds kFarewell{200};
 constexpr std::size_t kMaxMessageBytes = 256 * 1024;
 constexpr std::size_t kMaxQueuedBytes = 16 * 1024 * 1024;
@@ -162,7 +166,7 @@ private:
 
     void upgrade() {
         lowest().expires_never();
-        stream_.set_option(websocket::stream_base::timeout{kPatience, kPatience, true});
+        stream_.set_option(websocket::stream_base::timeout{kPatience, kSilencePatience, true});
         stream_.read_message_max(kMaxMessageBytes);
         stream_.async_handshake(address_.host + ':' + address_.port, address_.path, then([this] {
                                     open_ = true;

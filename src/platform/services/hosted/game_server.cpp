@@ -66,6 +66,7 @@ void GameServer::setListener(GameServerListener* listener) {
 }
 
 void GameServer::dispatch(std::chrono::duration<double> playTime) {
+    if (recovering_) tryAgain(playTime);
     if (channel_ && connected_ && (!lastSign_ || playTime - *lastSign_ >= wire::kSignOfLifeInterval)) {
         lastSign_ = playTime;
         channel_->send(wire::encode({{"op", op::kAlive}}));
@@ -80,8 +81,16 @@ void GameServer::dispatch(std::chrono::duration<double> playTime) {
 
 void GameServer::connect(const std::string& userName) {
     close();
+    recovering_ = false;
     notices_.clear();
-    auto onClosed = [this](const std::string& why) { onConnectAnswer(resultOfFailure(why), {}); };
+    open(userName);
+}
+
+void GameServer::open(const std::string& userName) {
+    auto onClosed = [this](const std::string& why) {
+        if (connected_ || recovering_) return onBroken();
+        onConnectAnswer(resultOfFailure(why), {});
+    };
     channel_ = channels_.open(url_, {{*this, [this](const std::string& text) { onMessage(text); }}, {*this, onClosed}});
     awaitingCredential_ = true;
     auto withCredential = [this, attempt = attempts_, userName](const Answer<std::string>& credential) {
@@ -100,13 +109,49 @@ void GameServer::sendConnect(const std::string& userName, const std::string& cre
                    {"secretKey", account_.secretKey},
                    {"credential", credential}};
     if (allowance_) fields["recoverySeconds"] = allowance_->count();
+    if (recovering_) fields["resume"] = true;
     channel_->send(wire::encode(fields));
     awaitingCredential_ = false;
+    // While the client connects again, what is asked waits for the server's answer, which says what became of the
+    // seats.
+    if (!recovering_) flushWaiting();
+}
+
+void GameServer::flushWaiting() {
     for (std::string& waiting : std::exchange(waiting_, {})) channel_->send(std::move(waiting));
+}
+
+void GameServer::onBroken() {
+    // What was asked and not yet sent goes out on the next connection.
+    std::vector<std::string> unsent = std::exchange(waiting_, {});
+    const bool wasConnected = connected_;
+    close();
+    waiting_ = std::move(unsent);
+    recovering_ = true;
+    if (wasConnected) {
+        brokeAt_.reset();
+        lossReported_ = false;
+    }
+}
+
+void GameServer::tryAgain(std::chrono::duration<double> playTime) {
+    if (!brokeAt_) {
+        brokeAt_ = playTime;
+        nextTry_ = playTime;
+    }
+    const auto allowance = allowance_.value_or(wire::kRecoveryAllowance);
+    if (!lossReported_ && playTime - *brokeAt_ > allowance) {
+        lossReported_ = true;
+        queue([](Listener& to) { to.onConnectDone(RoomResult::ConnectionLost); });
+    }
+    if (channel_ || playTime < nextTry_) return;
+    nextTry_ = playTime + std::chrono::seconds(1);
+    open(userName_);
 }
 
 void GameServer::disconnect() {
     notices_.clear();
+    recovering_ = false;
     close();
     queue([](Listener& to) { to.onDisconnectDone(); });
 }
@@ -163,14 +208,19 @@ void GameServer::sendPrivateChat(const std::string& user, const std::string& tex
     request(op::kChat, {{"to", user}, {"text", text}});
 }
 
+void GameServer::resultHeard(const std::string& roomId) {
+    request(op::kResultHeard, {{"room", roomId}});
+}
+
 void GameServer::getServerTime(Callback<std::optional<UtcTime>> onTime) {
     timeRequests_.push_back(std::move(onTime));
     request(op::kTime, Json::object());
 }
 
 void GameServer::request(const char* op, Json fields) {
-    if (!channel_) return route({{"op", op}, {"result", RoomResult::NotConnected}});
     fields["op"] = op;
+    if (recovering_ && !connected_) return waiting_.push_back(wire::encode(fields));
+    if (!channel_) return route({{"op", op}, {"result", RoomResult::NotConnected}});
     if (awaitingCredential_) return waiting_.push_back(wire::encode(fields));
     channel_->send(wire::encode(fields));
 }
@@ -189,15 +239,33 @@ void GameServer::route(const Json& message) {
     const RoomResult result = message.value("result", RoomResult::Success);
     if (name == op::kConnect) return onConnectAnswer(result, message);
     if (name == op::kTime) return answerTime(timeOf(message));
+    if (name == op::kRaceResult) {
+        const auto result = message.get<wire::RaceResult>();
+        return queue([result](Listener& to) { to.onRaceResult(result); });
+    }
     if (Notice notice = callFor(name, result, message)) queue(std::move(notice));
 }
 
 void GameServer::onConnectAnswer(RoomResult result, const Json& message) {
+    // A try that does not get through leaves the client trying.
+    if (recovering_ && result == RoomResult::ConnectionLost) return onBroken();
     connected_ = result == RoomResult::Success;
+    if (connected_ && recovering_) {
+        recovering_ = false;
+        message.at("user").get_to(userName_);
+        message.at("session").get_to(sessionId_);
+        undecided_ = message.value("undecided", std::set<std::string>{});
+        flushWaiting();
+        queueResults(message);
+        if (message.value("resumed", false)) return queue([](Listener& to) { to.onConnectionResumed(); });
+        return queue([](Listener& to) { to.onConnectDone(RoomResult::Success); });
+    }
     if (connected_) {
         message.at("user").get_to(userName_);
         message.at("session").get_to(sessionId_);
+        undecided_ = message.value("undecided", std::set<std::string>{});
     } else {
+        recovering_ = false;
         // The server has lost its record of this device, which gets a new credential at its next connection.
         if (result == RoomResult::UnknownDevice) device_.forget(credential_);
         close();
@@ -205,7 +273,16 @@ void GameServer::onConnectAnswer(RoomResult result, const Json& message) {
         // left its rooms by then, and whoever stayed has won by its leaving, so nothing that it missed may decide.
         notices_.clear();
     }
+    // The results come first, so that a race that is neither decided nor undecided is known to be lost.
+    if (connected_) queueResults(message);
     queue([result](Listener& to) { to.onConnectDone(result); });
+}
+
+void GameServer::queueResults(const Json& message) {
+    for (const Json& each : message.value("raceResults", Json::array())) {
+        const auto result = each.get<wire::RaceResult>();
+        queue([result](Listener& to) { to.onRaceResult(result); });
+    }
 }
 
 void GameServer::answerTime(std::optional<UtcTime> time) {

@@ -19,7 +19,8 @@
 namespace quorbly {
 
 /// Answers and notices wait in a queue until `dispatch`. A request made with no connection is answered `NotConnected`.
-/// When the connection ends or is refused, what was not yet dispatched is dropped.
+/// When the connection is refused, what was not yet dispatched is dropped. When a working one breaks, the client
+/// connects again, once a second, until it gets through or `disconnect`; what is asked meanwhile goes out then.
 ///
 /// The connection proves the device's credential, and the server lets a device connect only under a name that no
 /// other device has used. A user who sits in a room and whose game does not dispatch for longer than the recovery
@@ -52,6 +53,8 @@ public:
     /// As the server gave them at the last successful connection.
     [[nodiscard]] const std::string& userName() const { return userName_; }
     [[nodiscard]] const std::string& sessionId() const { return sessionId_; }
+    /// The rooms whose races the server was still to decide at the last successful connection.
+    [[nodiscard]] const std::set<std::string>& undecidedRaces() const { return undecided_; }
 
     /// Both searches answer only rooms with a free seat, and hold the first room's seat for this user for a few
     /// seconds. Of users who search by count at the same moment, one is told to host and the next gets that room.
@@ -70,6 +73,8 @@ public:
     void deleteRoom(const std::string& roomId);
     void getLiveRoomInfo(const std::string& roomId);
     void sendPrivateChat(const std::string& user, const std::string& text);
+    /// The game has recorded that race's result, which the server then stops sending.
+    void resultHeard(const std::string& roomId);
 
     /// Answers from `dispatch`, in the order asked; with nothing when there is no connection.
     void getServerTime(Callback<std::optional<UtcTime>> onTime);
@@ -79,6 +84,12 @@ private:
 
     /// Then what was asked while the credential was awaited.
     void sendConnect(const std::string& userName, const std::string& credential);
+    void open(const std::string& userName);
+    /// A working connection has broken.
+    void onBroken();
+    void tryAgain(std::chrono::duration<double> playTime);
+    void flushWaiting();
+    void queueResults(const nlohmann::json& message);
     void request(const char* op, nlohmann::json fields);
     void onMessage(const std::string& text);
     void route(const nlohmann::json& message);
@@ -105,8 +116,14 @@ private:
     std::deque<Callback<std::optional<UtcTime>>> timeRequests_;
     Mailbox timeAnswers_;
     bool connected_ = false;
+    /// Since a working connection broke, and until a new one is made.
+    bool recovering_ = false;
+    bool lossReported_ = false;
+    std::optional<std::chrono::duration<double>> brokeAt_;
+    std::chrono::duration<double> nextTry_{};
     std::string userName_;
     std::string sessionId_;
+    std::set<std::string> undecided_;
 };
 
 }  // namespace quorbly

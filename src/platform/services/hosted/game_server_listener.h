@@ -18,8 +18,16 @@ class GameServerListener : public Tracked {
 public:
     virtual ~GameServerListener() = default;
 
-    /// Also called, with `ConnectionLost`, when a working connection breaks.
+    /// Also called when a working connection breaks and cannot be made again within the recovery allowance: with
+    /// `ConnectionLost` once the allowance is over, and later with `Success` when a new connection, without the seats
+    /// of the old one, is made after all.
     virtual void onConnectDone(RoomResult) {}
+    /// A broken connection has been made again within the allowance, with its name and seats; what was sent on the old
+    /// one may not have arrived.
+    virtual void onConnectionResumed() {}
+    /// The server's decision of a race that this device sat in, as `wire::op::kRaceResult` says. It comes again at
+    /// each connection until `GameServer::resultHeard`.
+    virtual void onRaceResult(const wire::RaceResult&) {}
     virtual void onDisconnectDone() {}
     virtual void onGetMatchedRoomsDone(RoomResult, const std::vector<RoomInfo>&) {}
     virtual void onCreateRoomDone(RoomResult, const RoomInfo&) {}

@@ -41,6 +41,22 @@ struct RoomInfo {
     RoomProperties properties;
 };
 
+/// What the server decided about one race, as the receiver is told it.
+struct RaceResult {
+    std::string room;
+    bool won = false;
+    std::string winner;  ///< Empty when nobody won.
+    std::map<std::string, int> scores;
+};
+
+template <class Json>
+void from_json(const Json& json, RaceResult& result) {
+    json.at("room").get_to(result.room);
+    result.won = json.at("outcome") == "Won";
+    json.at("winner").get_to(result.winner);
+    json.at("scores").get_to(result.scores);
+}
+
 template <class Json>
 void to_json(Json& json, const RoomInfo& room) {
     json = {{"id", room.id},       {"name", room.name},         {"owner", room.owner},
@@ -60,7 +76,11 @@ void from_json(const Json& json, RoomInfo& room) {
 namespace op {
 
 // Requests, with their fields and, after the arrow, those of a successful answer.
-// connect: user, apiKey, secretKey, credential (the device's), optionally recoverySeconds -> user, session
+// connect: user, apiKey, secretKey, credential (the device's), optionally recoverySeconds and resume -> user, session,
+// resumed, raceResults, undecided (rooms). With resume, a device whose connection was lost within its allowance takes
+// its seats back under the same name; raceResults are the races that the server has decided and the device has not
+// confirmed; undecided are those that it is still to decide. A race in neither is one that the server has lost, as by a
+// restart.
 inline constexpr char kConnect[] = "connect";
 inline constexpr char kAlive[] = "alive";                        // has no answer: the game is still playing
 inline constexpr char kTime[] = "time";                          // -> unixMs
@@ -75,6 +95,7 @@ inline constexpr char kLeave[] = "leave";              // id -> room
 inline constexpr char kDelete[] = "delete";            // id -> room
 inline constexpr char kInfo[] = "info";                // id -> room
 inline constexpr char kChat[] = "chat";                // to, text
+inline constexpr char kResultHeard[] = "resultHeard";  // room: has no answer; the server forgets that result
 
 // Notices.
 inline constexpr char kUserJoined[] = "userJoined";                // room, user
@@ -82,6 +103,9 @@ inline constexpr char kUserLeft[] = "userLeft";                    // room, user
 inline constexpr char kPropertiesChanged[] = "propertiesChanged";  // room, user
 inline constexpr char kRoomDestroyed[] = "roomDestroyed";          // room, user
 inline constexpr char kChatReceived[] = "chatReceived";            // user, text
+/// The server's decision of a race: room, outcome ("Won" or "Lose", the receiver's), winner (empty when nobody won) and
+/// scores (by name). It comes again at each connection until the device says that it has heard it.
+inline constexpr char kRaceResult[] = "raceResult";
 
 }  // namespace op
 }  // namespace quorbly::wire
