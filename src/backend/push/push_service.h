@@ -5,6 +5,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "backend/access/identities.h"
 #include "backend/config.h"
@@ -26,7 +27,8 @@ private:
     class Subscriber;
 
     void subscribe(const std::string& device, const std::string& topic);
-    void deliverNew(const std::string& device, const std::string& topic, wire::Peer& peer);
+    /// The device's messages of the topic that it has not been given yet, which count as given from now on.
+    std::vector<std::string> takeNew(const std::string& device, const std::string& topic);
 
     const Config& config_;
     Database& database_;
