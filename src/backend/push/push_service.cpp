@@ -42,9 +42,11 @@ public:
 
     void catchUp(const std::string& topic) {
         // What is being fetched may be older than this message, which then follows it.
-        if (fetching_.contains(topic)) missed_.insert(topic);
-        if (!topics_.contains(topic) || fetching_.contains(topic)) return;
-        for (const std::string& news : service_.takeNew(device_, topic)) peer_.deliver(news);
+        if (fetching_.contains(topic)) {
+            missed_.insert(topic);
+        } else if (topics_.contains(topic)) {
+            fetch(topic);
+        }
     }
 
 private:
@@ -122,6 +124,11 @@ std::unique_ptr<wire::Conversation> PushService::open(wire::Peer& peer) {
 }
 
 void PushService::send(const std::string& topic, const std::map<std::string, std::string>& data) {
+    store(topic, data);
+    announce();
+}
+
+void PushService::store(const std::string& topic, const std::map<std::string, std::string>& data) {
     requireTopic(topic);
     const std::string message = wire::encode({{"data", data}});
     require(message.size() <= kMaxDataBytes, wire::kTooLarge, "the push message is too large");
@@ -131,8 +138,20 @@ void PushService::send(const std::string& topic, const std::map<std::string, std
             "DELETE FROM push_messages WHERE id IN "
             "(SELECT id FROM push_messages WHERE topic = ? ORDER BY id DESC LIMIT -1 OFFSET ?)",
             {topic, kKeptPerTopic});
-        for (Subscriber* subscriber : subscribers_) subscriber->catchUp(topic);
     });
+    const std::scoped_lock held(newsMutex_);
+    news_.insert(topic);
+}
+
+void PushService::announce() {
+    std::set<std::string> topics;
+    {
+        const std::scoped_lock held(newsMutex_);
+        topics.swap(news_);
+    }
+    for (const std::string& topic : topics) {
+        for (Subscriber* subscriber : subscribers_) subscriber->catchUp(topic);
+    }
 }
 
 void PushService::subscribe(const std::string& device, const std::string& topic) {
