@@ -128,7 +128,8 @@ struct Backend::Services {
         require(!config.operatorToken.empty() && sameSecret(bearerOf(request), config.operatorToken), wire::kForbidden,
                 "sending a push message needs the operator's token");
         const Json body = bodyOf(request);
-        push.send(body.at("topic"), body.at("data"));
+        // The channels' thread delivers it at its next tick.
+        push.store(body.at("topic"), body.at("data"));
         return jsonResponse(Json::object());
     }
 
@@ -171,7 +172,7 @@ Response Backend::handle(const Request& request) {
 
 bool Backend::waitsOnStorage(const Request& request) const {
     std::string_view path = pathOf(request);
-    if (request.method != "GET") return path != wire::kSendPushPath;
+    if (request.method != "GET") return true;
     if (path == wire::kSettingsPath || path.starts_with(wire::kContentPath)) return false;
     return !dropPrefix(path, wire::kFunctionsPath) || path != "GetRewardDistributionList";
 }
@@ -188,6 +189,7 @@ void Backend::tick() {
     services_->rooms.removeExpiredRooms();
     services_->rooms.decideLateRaces();
     services_->matchmaker.serve();
+    services_->push.announce();
     services_->refusals.flush();
 }
 

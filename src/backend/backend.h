@@ -20,7 +20,7 @@ public:
     ~Backend() override;
 
     wire::Response handle(const wire::Request& request) override;
-    /// All but the settings, the content and the operator's push messages, which go out on the channels' thread.
+    /// All but the settings and the content.
     [[nodiscard]] bool waitsOnStorage(const wire::Request& request) const override;
     std::unique_ptr<wire::Conversation> open(std::string_view path, wire::Peer& peer) override;
     void tick() override;

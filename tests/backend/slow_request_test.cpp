@@ -52,6 +52,71 @@ TEST(SlowRequest, WhileARegistrationWaitsForABusyDatabaseTheSettingsAndARaceStil
     EXPECT_TRUE(registration.get());
 }
 
+TEST(SlowRequest, WhileANewGameWaitsForABusyDatabaseTheRacesGoOnAndItIsAnsweredInOrder) {
+    const ServerProcess server;
+    auto newDevice = [&] { return RawRoomClient::registerDevice(server.address(), "127.0.0.1").value(); };
+    const std::string racerCredential = newDevice();
+    const std::string newcomerCredential = newDevice();
+    const std::string listenerCredential = newDevice();
+    const std::string quitterCredential = newDevice();
+    RawRoomClient racer(server.address());
+    ASSERT_EQ(racer.resultOf({{"op", "connect"}, {"user", "ann"}, {"credential", racerCredential}}), 0);
+    RawRoomClient newcomer(server.address());
+    RawRoomClient listener(server.address(), "127.0.0.1", wire::kPushChannelPath);
+
+    backend::Database other(server.dataFolder() / "backend.db", false);
+    other.run("BEGIN IMMEDIATE");
+    auto registration = std::async(
+        std::launch::async, [&] { return RawRoomClient::registerDevice(server.address(), "127.0.0.1").has_value(); });
+    std::this_thread::sleep_for(200ms);  // For the registration to hold the database.
+
+    // A game's connect and what it says next, before the answer; a device that listens for push messages, and the
+    // operator who sends one.
+    auto connected = std::async(std::launch::async, [&] {
+        newcomer.send({{"op", "connect"}, {"user", "bea"}, {"credential", newcomerCredential}});
+        newcomer.send({{"op", "time"}});
+        std::vector<RawRoomClient::Json> answers;
+        for (int i = 0; i < 2; ++i) answers.push_back(newcomer.next().value_or(nullptr));
+        return answers;
+    });
+    auto subscribed = std::async(std::launch::async, [&] {
+        listener.send({{"credential", listenerCredential}, {"subscribe", "gift"}});
+        return listener.next().value_or(nullptr);
+    });
+    auto sent = std::async(std::launch::async, [&] {
+        const std::string body = R"({"topic":"gift","data":{"coins":"5"}})";
+        return ask(server.address(),
+                   fmt::format("POST {} HTTP/1.1\r\nHost: test\r\nAuthorization: Bearer {}\r\n"
+                               "Content-Length: {}\r\nConnection: close\r\n\r\n{}",
+                               wire::kSendPushPath, ServerProcess::kOperatorToken, body.size(), body));
+    });
+    {
+        // One that goes before its answer comes.
+        RawRoomClient quitter(server.address());
+        quitter.send({{"op", "connect"}, {"user", "cy"}, {"credential", quitterCredential}});
+    }
+    std::this_thread::sleep_for(200ms);  // For all of them to reach the server.
+
+    const auto asked = std::chrono::steady_clock::now();
+    EXPECT_EQ(racer.resultOf({{"op", "time"}}), 0);
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, 1s) << "the race waited for the database";
+    EXPECT_EQ(connected.wait_for(0s), std::future_status::timeout) << "the database was not held";
+    EXPECT_EQ(subscribed.wait_for(0s), std::future_status::timeout) << "the database was not held";
+    EXPECT_EQ(sent.wait_for(0s), std::future_status::timeout) << "the database was not held";
+
+    other.run("ROLLBACK");
+    const std::vector<RawRoomClient::Json> answers = connected.get();
+    EXPECT_EQ(answers[0]["op"], "connect");
+    EXPECT_EQ(answers[0]["result"], 0);
+    EXPECT_EQ(answers[1]["op"], "time");
+    EXPECT_EQ(answers[1]["result"], 0);
+    EXPECT_TRUE(subscribed.get().contains("token"));
+    EXPECT_THAT(sent.get(), HasSubstr("200 OK"));
+    EXPECT_EQ(listener.next().value_or(nullptr), RawRoomClient::Json({{"data", {{"coins", "5"}}}}));
+    EXPECT_TRUE(registration.get());
+    EXPECT_EQ(racer.resultOf({{"op", "time"}}), 0) << "the server did not outlive the game that went";
+}
+
 TEST(SlowRequest, AChannelAskedForWithoutTheUpgradeSaysThatItNeedsOne) {
     const ServerProcess server;
     for (const char* path : {wire::kRoomsChannelPath, wire::kPushChannelPath}) {

@@ -22,12 +22,14 @@ public:
     using Json = nlohmann::json;
 
     /// `address` is the server's, such as "http://127.0.0.1:41234"; `from` is the loopback address to come from.
-    explicit RawRoomClient(const std::string& address, const std::string& from = "127.0.0.1") {
+    /// `path` is the channel's, for a client of the push channel.
+    explicit RawRoomClient(const std::string& address, const std::string& from = "127.0.0.1",
+                           const std::string& path = "/v1/rooms") {
         const std::string hostAndPort = address.substr(address.find("//") + 2);
         connectFrom(socket_.next_layer(), address, from);
         const timeval patience{.tv_sec = 5};
         setsockopt(socket_.next_layer().native_handle(), SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
-        socket_.handshake(hostAndPort, "/v1/rooms");
+        socket_.handshake(hostAndPort, path);
     }
 
     /// Says nothing more once the server has closed the connection.

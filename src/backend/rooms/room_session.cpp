@@ -1,5 +1,8 @@
 #include "backend/rooms/room_session.h"
 
+#include <exception>
+#include <memory>
+
 #include "backend/access/secrets.h"
 #include "backend/refusal.h"
 #include "platform/services/wire/json_text.h"
@@ -37,6 +40,26 @@ std::set<std::string> passOverOf(const Json& request) {
     return ids;
 }
 
+/// Refuses a credential that the server does not know.
+Caller authenticate(Identities& identities, const std::string& credential) {
+    try {
+        return identities.authenticate(credential);
+    } catch (const Refusal&) {
+        throw RoomRefusal(UnknownDevice, "unknown device");
+    }
+}
+
+/// The name is the device's from now on; refuses a name that another device owns.
+void claim(Identities& identities, const Caller& caller, const std::string& name) {
+    // A made-up name is the connection's alone, and is never asked for again.
+    if (name.empty()) return;
+    try {
+        identities.claim(caller, name);
+    } catch (const Refusal&) {
+        throw RoomRefusal(NameTaken, "that name belongs to another player");
+    }
+}
+
 }  // namespace
 
 RoomSession::~RoomSession() {
@@ -48,9 +71,15 @@ RoomSession::~RoomSession() {
 void RoomSession::receive(std::string_view message) {
     const Json request = message.size() <= wire::kMaxMessageBytes ? wire::decodeObject(message) : Json();
     const std::string name = wire::textAt(request, "op");
-    try {
+    answer(name, [&] {
         require(user_.empty() || directory_.hears(user_, peer_), NotConnected, "the connection has ended");
-        Json answer = perform(name, request);
+        return perform(name, request);
+    });
+}
+
+void RoomSession::answer(const std::string& name, const std::function<Json()>& perform) {
+    try {
+        Json answer = perform();
         if (answer.is_null()) return;
         answer["op"] = name;
         answer["result"] = Success;
@@ -108,38 +137,54 @@ Json RoomSession::connect(const Json& request) {
         allowance = std::clamp(std::chrono::seconds(countAt(request, "recoverySeconds")), kShortestAllowance,
                                kLongestAllowance);
     }
-    const Caller caller = authenticate(wire::textAt(request, "credential"));
-    // The name becomes the device's only once nothing else stands in the way of its connection. A game that comes
-    // back to its seats asks again for the name that it was given, which may have been made up.
-    const bool resume = request.value("resume", false) && directory_.isUserOf(name, caller.device);
-    directory_.admit(name, caller.device);
-    if (!resume) claim(caller, name);
-    const RoomDirectory::Connection connection = directory_.connect(name, peer_, caller.device, allowance, resume);
-    if (!connection.replaced.empty()) matchmaker_.release(connection.replaced);
-    user_ = connection.user;
-    return {{"user", user_},
-            {"session", randomHex(kSessionIdBytes)},
-            {"resumed", connection.resumed},
-            {"raceResults", directory_.owedTo(caller.device)},
-            {"undecided", directory_.undecidedFor(caller.device)}};
+    const auto caller = std::make_shared<Caller>();
+    const bool asksToResume = request.value("resume", false);
+    onStorage([&identities = identities_, caller,
+               credential = wire::textAt(request, "credential")] { *caller = authenticate(identities, credential); },
+              [=, this] {
+                  // The name becomes the device's only once nothing else stands in the way of its connection. A game
+                  // that comes back to its seats asks again for the name that it was given, which may have been made
+                  // up.
+                  const bool resume = asksToResume && directory_.isUserOf(name, caller->device);
+                  directory_.admit(name, caller->device);
+                  onStorage(
+                      [&identities = identities_, caller, name, resume] {
+                          if (!resume) claim(identities, *caller, name);
+                      },
+                      [=, this] {
+                          require(matchmaker_.takesPlayers(), Full, "the server is stopping");
+                          const RoomDirectory::Connection connection =
+                              directory_.connect(name, peer_, caller->device, allowance, resume);
+                          if (!connection.replaced.empty()) matchmaker_.release(connection.replaced);
+                          user_ = connection.user;
+                          return Json{{"user", user_},
+                                      {"session", randomHex(kSessionIdBytes)},
+                                      {"resumed", connection.resumed},
+                                      {"raceResults", directory_.owedTo(caller->device)},
+                                      {"undecided", directory_.undecidedFor(caller->device)}};
+                      });
+                  return Json();
+              });
+    return nullptr;
 }
 
-Caller RoomSession::authenticate(const std::string& credential) {
-    try {
-        return identities_.authenticate(credential);
-    } catch (const Refusal&) {
-        throw RoomRefusal(UnknownDevice, "unknown device");
-    }
-}
-
-void RoomSession::claim(const Caller& caller, const std::string& name) {
-    // A made-up name is the connection's alone, and is never asked for again.
-    if (name.empty()) return;
-    try {
-        identities_.claim(caller, name);
-    } catch (const Refusal&) {
-        throw RoomRefusal(NameTaken, "that name belongs to another player");
-    }
+void RoomSession::onStorage(std::function<void()> job, std::function<Json()> then) {
+    // The peer runs `then` only while this session lives.
+    auto refusal = std::make_shared<std::exception_ptr>();
+    peer_.offload(
+        [job = std::move(job), refusal] {
+            try {
+                job();
+            } catch (const RoomRefusal&) {
+                *refusal = std::current_exception();
+            }
+        },
+        [this, then = std::move(then), refusal] {
+            answer(op::kConnect, [&] {
+                if (*refusal) std::rethrow_exception(*refusal);
+                return then();
+            });
+        });
 }
 
 RoomInfo RoomSession::performOnRoom(const std::string& op, const Json& request) {

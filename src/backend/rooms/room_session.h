@@ -1,6 +1,7 @@
 // One user's connection to the game server: it reads each request and answers it.
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "backend/access/identities.h"
@@ -22,11 +23,13 @@ public:
 private:
     /// The fields of the successful answer; null when the answer is somebody else's to send.
     nlohmann::json perform(const std::string& op, const nlohmann::json& request);
+    /// Answers later, once the database has had its say.
     nlohmann::json connect(const nlohmann::json& request);
-    /// Refuses a credential that the server does not know.
-    Caller authenticate(const std::string& credential);
-    /// The name is the device's from now on; refuses a name that another device owns.
-    void claim(const Caller& caller, const std::string& name);
+    /// Sends the answer that `perform` makes, or its refusal.
+    void answer(const std::string& op, const std::function<nlohmann::json()>& perform);
+    /// Runs `job` where it may wait on the database, away from every other connection, and then answers the connect
+    /// with `then`. A refusal by either is the answer.
+    void onStorage(std::function<void()> job, std::function<nlohmann::json()> then);
     wire::RoomInfo performOnRoom(const std::string& op, const nlohmann::json& request);
     void refuse(const std::string& op, const RoomRefusal& refusal);
 

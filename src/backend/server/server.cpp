@@ -8,8 +8,10 @@
 #include <set>
 #include <unordered_map>
 
+#include <boost/asio/execution/outstanding_work.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
+#include <boost/asio/prefer.hpp>
 #include <boost/asio/signal_set.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/thread_pool.hpp>
@@ -230,18 +232,49 @@ private:
         }
         if (!closing_) {
             expireAfter(context_.options.idleTimeout);
-            try {
+            converse([&] {
                 conversation_->receive({static_cast<const char*>(incoming_.data().data()), incoming_.size()});
-            } catch (const std::exception& failure) {
-                // The failure is this connection's, such as a database that cannot be written, and every other
-                // connection and race goes on.
-                context_.options.log(
-                    fmt::format("a message on {} from {} failed: {}", path_, address_, failure.what()));
-                abort();
-            }
+            });
         }
         incoming_.clear();
-        read();
+        // The next message waits for the conversation's work on storage, so that it is heard in its order.
+        offloaded_ == 0 ? read() : void(readHeld_ = true);
+    }
+
+    /// A step of the conversation, on this connection's thread. Its failure ends this connection alone.
+    void converse(const std::function<void()>& step) {
+        try {
+            step();
+        } catch (const std::exception& failure) {
+            // The failure is this connection's, such as a database that cannot be written, and every other
+            // connection and race goes on.
+            context_.options.log(fmt::format("a message on {} from {} failed: {}", path_, address_, failure.what()));
+            abort();
+        }
+    }
+
+    /// The work keeps the connection's thread running until its answer is back there.
+    void offload(std::function<void()> job, std::function<void()> then) override {
+        ++offloaded_;
+        const auto here = asio::prefer(stream_.get_executor(), asio::execution::outstanding_work.tracked);
+        asio::post(context_.workers,
+                   [self = shared_from_this(), here, job = std::move(job), then = std::move(then)]() mutable {
+                       std::exception_ptr failure;
+                       try {
+                           job();
+                       } catch (...) {
+                           failure = std::current_exception();
+                       }
+                       asio::post(here, [self = std::move(self), failure, then = std::move(then)] {
+                           if (self->conversation_) {
+                               self->converse([&] {
+                                   if (failure) std::rethrow_exception(failure);
+                                   then();
+                               });
+                           }
+                           if (--self->offloaded_ == 0 && std::exchange(self->readHeld_, false)) self->read();
+                       });
+                   });
     }
 
     void deliver(std::string message) override {
@@ -293,6 +326,9 @@ private:
     std::deque<std::string> outgoing_;
     std::size_t queuedBytes_ = 0;
     bool closing_ = false;
+    /// Jobs of the conversation that are on a worker; no message is read meanwhile.
+    int offloaded_ = 0;
+    bool readHeld_ = false;
     std::string path_;
     std::string address_;
     std::unique_ptr<wire::Conversation> conversation_;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -27,7 +28,7 @@ struct Response {
     std::shared_ptr<const std::string> file;
 };
 
-/// The client's end of a connection. Neither call re-enters the backend.
+/// The client's end of a connection. Neither `deliver` nor `hangUp` re-enters the backend.
 class Peer {
 public:
     virtual ~Peer() = default;
@@ -35,6 +36,14 @@ public:
     virtual void deliver(std::string message) = 0;
     /// Ends the connection once everything delivered so far has gone out.
     virtual void hangUp() = 0;
+    /// Runs `job`, which may wait on storage and touches nothing of the channels, and then `then` on the thread of the
+    /// channels, unless the conversation has ended by then. What `job` throws is thrown in place of `then`. The
+    /// conversation hears nothing more from its client until `then` has run. A transport that serves many clients
+    /// runs `job` on another thread, so that the other connections go on meanwhile; this one runs both at once.
+    virtual void offload(std::function<void()> job, std::function<void()> then) {
+        job();
+        then();
+    }
     /// The client's network address as the transport makes it out; empty for a backend inside the game.
     [[nodiscard]] virtual std::string address() const { return {}; }
 };
