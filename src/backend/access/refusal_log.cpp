@@ -1,5 +1,7 @@
 #include "backend/access/refusal_log.h"
 
+#include <utility>
+
 #include <fmt/format.h>
 
 namespace quorbly::backend {

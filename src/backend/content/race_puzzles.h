@@ -12,7 +12,7 @@ namespace quorbly::backend {
 
 class RacePuzzles {
 public:
-    explicit RacePuzzles(std::filesystem::path contentFolder) : file_(std::move(contentFolder) / "pvp_data.json") {}
+    explicit RacePuzzles(const std::filesystem::path& contentFolder) : file_(contentFolder / "pvp_data.json") {}
 
     /// How many puzzles a race may name, read again when the file has changed; nothing when none are published, or
     /// none that can be read.
