@@ -231,7 +231,7 @@ void RelayChatWhileRanking(benchmark::State& state) {
     descriptors.rlim_cur = descriptors.rlim_max;
     setrlimit(RLIMIT_NOFILE, &descriptors);
 
-    ServerProcess server({"--devices-per-address", "0"});
+    ServerProcess server({"--devices-per-address", "0", "--connections-per-address", "0"});
     server.kill();
     const std::filesystem::path database = server.dataFolder() / "backend.db";
     fillLeaderboard(database, state.range(1));
