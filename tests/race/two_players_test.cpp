@@ -273,6 +273,22 @@ TEST_F(TwoPlayers, ALeaderWhoseGameStopsAsTheMinuteEndsKeepsItsLeadAndBothHearIt
     expectWinner(bob, ann);
 }
 
+// The one who stays plays its whole minute, and may still catch up with the one who has gone.
+TEST_F(TwoPlayers, ALeaderWhoseGameStopsForGoodMidRaceLeavesTheOtherItsWholeMinute) {
+    startRace();
+    ann.game().swipe(ann.answer(0));
+    run(20);
+    ann.game().setPaused(true);
+    run(kAllowance + 20);
+    EXPECT_FALSE(bob.hasResult()) << "the race ended with time left on the board that stayed";
+    bob.game().swipe(bob.answer(1));
+    bob.game().swipe(bob.answer(2));
+    runUntil([&] { return bob.hasResult(); }, 30);
+    ann.game().setPaused(false);
+    runUntil([&] { return ann.hasResult(); }, 15);
+    expectWinner(bob, ann);
+}
+
 TEST_F(TwoPlayers, ASearchUnderAnotherDevicesNameEndsInTheBotRace) {
     bob.search();
     bob.waitUntil([&] { return bob.find<MatchSession>() && serverOf(bob).connected(); });

@@ -81,6 +81,16 @@ bool RaceReferee::races(const std::string& room, const std::string& user) const 
     return found != races_.end() && std::ranges::count(found->second.racers, user, &RacerStanding::name) > 0;
 }
 
+std::string RaceReferee::raceBetween(const std::string& user, const std::string& other) const {
+    for (const auto& [room, race] : races_) {
+        if (user != other && std::ranges::count(race.racers, user, &RacerStanding::name) > 0 &&
+            std::ranges::count(race.racers, other, &RacerStanding::name) > 0) {
+            return room;
+        }
+    }
+    return {};
+}
+
 std::vector<std::string> RaceReferee::undecidedFor(const std::string& device) const {
     std::vector<std::string> rooms;
     for (const auto& [room, race] : races_) {
@@ -139,9 +149,8 @@ void RaceReferee::gone(const std::string& room, const std::string& user) {
     RacerStanding* racer = standingOf(room, user);
     if (!racer || racer->gone) return;
     racer->gone = true;
-    Race& race = races_.at(room);
-    race.deadline = std::min(race.deadline, config_.steadyNow() + overtime_);
-    decide(room, race, false);
+    // The one who stays still has the rest of its minute, so the race waits for its final message.
+    decide(room, races_.at(room), false);
 }
 
 void RaceReferee::decideLateRaces() {

@@ -55,6 +55,8 @@ public:
     /// The room has filled: its two users race on that puzzle.
     void begin(const std::string& room, std::vector<RacerStanding> racers, const std::string& puzzle);
     [[nodiscard]] bool races(const std::string& room, const std::string& user) const;
+    /// The room of the undecided race between the two users, or empty.
+    [[nodiscard]] std::string raceBetween(const std::string& user, const std::string& other) const;
     /// The rooms of the device's races that are still to be decided.
     [[nodiscard]] std::vector<std::string> undecidedFor(const std::string& device) const;
     /// A message that one racer sent the other. Only score messages count; whatever else it says decides nothing.

@@ -291,7 +291,14 @@ RoomInfo RoomDirectory::describe(const std::string& user, const std::string& id)
 void RoomDirectory::chat(const std::string& user, const std::string& to, const std::string& text) {
     require(text.size() <= kMaxChatBytes, BadRequest, "the message is too long");
     const std::string room = sharedRoom(user, to);
-    require(!room.empty(), Unauthorized, "private chat goes only between the users of one room");
+    if (room.empty()) {
+        // The opponent has gone from the room, but the one who stays plays on, and its race is judged by what it sends.
+        const std::string race = referee_.raceBetween(user, to);
+        require(!race.empty(), Unauthorized, "private chat goes only between the users of one room");
+        referee_.relayed(race, user, text);
+        tellResults();
+        return;
+    }
     referee_.relayed(room, user, text);
     tell(to, wire::encode({{"op", wire::op::kChatReceived}, {"user", user}, {"text", text}}));
     tellResults();

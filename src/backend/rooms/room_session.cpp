@@ -77,17 +77,17 @@ void RoomSession::receive(std::string_view message) {
     });
 }
 
-void RoomSession::answer(const std::string& name, const std::function<Json()>& perform) {
+void RoomSession::answer(const std::string& op, const std::function<Json()>& perform) {
     try {
         Json answer = perform();
         if (answer.is_null()) return;
-        answer["op"] = name;
+        answer["op"] = op;
         answer["result"] = Success;
         peer_.deliver(wire::encode(answer));
     } catch (const RoomRefusal& refusal) {
-        refuse(name, refusal);
+        refuse(op, refusal);
     } catch (const Json::exception&) {
-        refuse(name, {BadRequest, "malformed request"});
+        refuse(op, {BadRequest, "malformed request"});
     }
 }
 

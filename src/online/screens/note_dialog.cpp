@@ -28,7 +28,8 @@ void NoteDialog::onCreate() {
             break;
         case NoteType::RaceAway:
             say("Connection Lost",
-                "You were away from the race too long. Its result shows once the game reaches the server.", "Warning");
+                "You were away from the race too long. Its result shows as soon as the game hears it from the server.",
+                "Warning");
             // The result replaces the note when it comes.
             onClick("btnOK", &Dialog::Close);
             break;
