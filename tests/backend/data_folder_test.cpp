@@ -1,8 +1,8 @@
 #include <fstream>
 
-#include "backend/storage/database.h"
 #include "backend_fixture.h"
 #include "platform/engine/core/files.h"
+#include "records_database.h"
 #include "support/server_process.h"
 
 namespace quorbly {
@@ -11,18 +11,6 @@ namespace {
 namespace fs = std::filesystem;
 using testing::AllOf;
 using testing::HasSubstr;
-
-/// A database of a few thousand records, so that the middle of the file is a page of records rather than of the
-/// schema.
-void makeDatabase(const fs::path& folder) {
-    backend::Database database(folder / "backend.db");
-    database.transaction([&] {
-        for (int record = 0; record < 3000; ++record) {
-            database.run("INSERT INTO records VALUES ('user_progress', ?, ?)",
-                         {fmt::format("user{}", record), std::string(200, 'x')});
-        }
-    });
-}
 
 void overwrite(const fs::path& file, std::uintmax_t at, std::size_t count) {
     std::fstream stream(file, std::ios::in | std::ios::out | std::ios::binary);
@@ -50,7 +38,7 @@ TEST(DataFolder, ADatabaseThatCannotBeUsedIsRefusedWithItsNameAndFaultAndOnlyAMi
     };
     for (const auto& [what, spoil, fault] : cases) {
         const TempFolder data;
-        makeDatabase(data.path());
+        fillWithRecords(data.path());
         spoil(data.path() / "backend.db");
         const Refused run = runServer({"--listen", "127.0.0.1:0", "--data-dir", data.path()});
         EXPECT_FALSE(run.started) << what;

@@ -10,6 +10,7 @@
 #include "backend/storage/database.h"
 #include "backend_fixture.h"
 #include "loopback_socket.h"
+#include "records_database.h"
 #include "support/raw_room_client.h"
 #include "support/server_process.h"
 
@@ -85,17 +86,6 @@ private:
 ino_t inodeOf(const fs::path& file) {
     struct stat status {};
     return stat(file.c_str(), &status) == 0 ? status.st_ino : 0;
-}
-
-/// A database of a few hundred kilobytes, so that a copy of it does not fit on a small disk.
-void fillDatabase(const fs::path& folder) {
-    backend::Database database(folder / "backend.db");
-    database.transaction([&] {
-        for (int record = 0; record < 3000; ++record) {
-            database.run("INSERT INTO records VALUES ('user_progress', ?, ?)",
-                         {fmt::format("user{}", record), std::string(200, 'x')});
-        }
-    });
 }
 
 /// As in "2026-12-23T10:00:00.000Z quorbly-server: what happened".
@@ -375,7 +365,7 @@ TEST_F(Backups, ToAFileThatAnotherIsWritingIsRefusedAndLeavesTheOthersWorkAlone)
 }
 
 TEST_F(Backups, ThatFailOnAFullDiskNameTheirTargetAndLeaveNothingBehind) {
-    fillDatabase(server.dataFolder());
+    fillWithRecords(server.dataFolder());
     const SmallDisk disk(128 * 1024);
     SKIP_WITHOUT_MOUNT(disk);
     const fs::path copy = disk.path() / "backup.db";

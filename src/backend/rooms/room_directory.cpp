@@ -51,10 +51,11 @@ RoomDirectory::Connection RoomDirectory::connect(std::string name, wire::Peer& p
         for (const std::string& id : user.rooms) {
             const auto room = rooms_.find(id);
             if (room == rooms_.end() || !room->second.joinedBy(name)) continue;
+            const std::string word = referee_.lastWordTo(id, name);
+            if (word.empty()) continue;
             for (const std::string& other : room->second.info.users) {
-                const std::string word = referee_.lastWordTo(id, name);
-                if (other == name || word.empty()) continue;
-                tell(name, wire::encode({{"op", wire::op::kChatReceived}, {"user", other}, {"text", word}}));
+                if (other != name)
+                    tell(name, wire::encode({{"op", wire::op::kChatReceived}, {"user", other}, {"text", word}}));
             }
         }
         return {.user = std::move(name), .resumed = true};

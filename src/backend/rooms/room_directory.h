@@ -112,7 +112,6 @@ private:
     std::unordered_map<std::string, std::string> roomHostedBy_;  ///< By device: the last room that it made.
     std::map<std::string, Instant> expiries_;
     std::uint64_t roomsMade_ = 0;
-    /// A game that has sent its final message waits for the other one as long as a lost game may take to come back.
     /// How long the first final message of a race waits for the other: the allowance of a player who has gone quiet,
     /// with the time between two signs of life.
     static constexpr Instant::duration kOvertime = wire::kRecoveryAllowance + wire::kSignOfLifeInterval;

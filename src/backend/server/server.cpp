@@ -155,11 +155,14 @@ std::string forwardedFor(const HttpRequest& request) {
     return list;
 }
 
-/// Walks X-Forwarded-For back from the peer while each hop is a trusted proxy, since only those tell the truth about
-/// who came to them; the first hop that is not one is the client.
-std::string clientAddress(const asio::ip::address& peer, std::string_view forwarded,
+/// Walks X-Forwarded-For back from the socket's peer while each hop is a trusted proxy, since only those tell the
+/// truth about who came to them; the first hop that is not one is the client.
+std::string clientAddress(const tcp::socket& socket, const HttpRequest& request,
                           const std::vector<asio::ip::address>& proxies) {
-    asio::ip::address client = plain(peer);
+    error_code unknown;
+    asio::ip::address client = plain(socket.remote_endpoint(unknown).address());
+    const std::string list = forwardedFor(request);
+    std::string_view forwarded = list;
     while (isTrusted(client, proxies) && !forwarded.empty()) {
         const std::size_t comma = forwarded.rfind(',');
         std::string_view hop = forwarded.substr(comma == std::string_view::npos ? 0 : comma + 1);
@@ -199,9 +202,7 @@ public:
 
     void start(const HttpRequest& upgrade) {
         const ServerOptions& options = context_.options;
-        error_code unknown;
-        const asio::ip::address peer = stream_.next_layer().remote_endpoint(unknown).address();
-        address_ = clientAddress(peer, forwardedFor(upgrade), context_.trustedProxies);
+        address_ = clientAddress(stream_.next_layer(), upgrade, context_.trustedProxies);
         stream_.set_option(websocket::stream_base::timeout{options.requestTimeout, options.deadTimeout, true});
         stream_.read_message_max(wire::kMaxMessageBytes);
         stream_.async_accept(upgrade,
@@ -370,9 +371,7 @@ private:
                                                              "Upgrade: websocket request"}})},
                            keepAlive);
         }
-        error_code unknown;
-        const asio::ip::address peer = stream_.socket().remote_endpoint(unknown).address();
-        std::string address = clientAddress(peer, forwardedFor(request), context_.trustedProxies);
+        std::string address = clientAddress(stream_.socket(), request, context_.trustedProxies);
         wire::Request asked = toWire(std::move(request), std::move(address));
         if (!context_.endpoint.waitsOnStorage(asked)) return respond(context_.endpoint.handle(asked), keepAlive);
         // The answer comes back to this connection's thread, which alone touches the connection.

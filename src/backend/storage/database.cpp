@@ -14,6 +14,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "backend/storage/folder_lock.h"
+
 namespace quorbly::backend {
 namespace {
 
@@ -88,11 +90,18 @@ std::filesystem::path withSuffix(std::filesystem::path file, const char* suffix)
     return file;
 }
 
-/// A database file and those that SQLite keeps beside it while it is open.
+/// What SQLite adds to a database's name for the files that it keeps beside it while it is open.
+constexpr std::array<const char*, 3> kJournalSuffixes{"-journal", "-wal", "-shm"};
+
+void removeJournals(const std::filesystem::path& file) {
+    std::error_code ignored;
+    for (const char* suffix : kJournalSuffixes) std::filesystem::remove(withSuffix(file, suffix), ignored);
+}
+
 void removeWithItsJournals(const std::filesystem::path& file) {
     std::error_code ignored;
-    for (const char* suffix : {"", "-journal", "-wal", "-shm"})
-        std::filesystem::remove(withSuffix(file, suffix), ignored);
+    std::filesystem::remove(file, ignored);
+    removeJournals(file);
 }
 
 }  // namespace
@@ -222,8 +231,11 @@ void Database::transaction(const std::function<void()>& changes) {
 namespace {
 
 /// The files of a data folder that a backup must never write: the database, its journals and the server's lock.
-constexpr std::array<const char*, 5> kOwnFiles{kDatabaseFileName, "backend.db-wal", "backend.db-shm",
-                                               "backend.db-journal", "server.lock"};
+std::vector<std::string> ownFiles() {
+    std::vector<std::string> names{kDatabaseFileName, kLockFileName};
+    for (const char* suffix : kJournalSuffixes) names.push_back(std::string(kDatabaseFileName) + suffix);
+    return names;
+}
 
 std::runtime_error backupFailure(const std::filesystem::path& copy, const std::string& fault) {
     return std::runtime_error(fmt::format("cannot back up to {}: {}", copy.string(), fault));
@@ -241,7 +253,7 @@ void refuseOwnFile(const std::filesystem::path& folder, const std::filesystem::p
     std::error_code unknown;
     const std::filesystem::path place = std::filesystem::weakly_canonical(target, unknown);
     const bool inFolder = !unknown && std::filesystem::equivalent(place.parent_path(), folder, unknown);
-    for (const char* name : kOwnFiles) {
+    for (const std::string& name : ownFiles()) {
         struct stat own {};
         const bool same = opened && stat((folder / name).c_str(), &own) == 0 && sameFile(own, *opened);
         if (same || (inFolder && place.filename() == name)) {
@@ -285,9 +297,7 @@ public:
             close(descriptor_);
         }
         // What an earlier backup left, when it was killed, is of no use; a journal of it would be played into this one.
-        std::error_code ignored;
-        for (const char* suffix : {"-journal", "-wal", "-shm"})
-            std::filesystem::remove(withSuffix(path_, suffix), ignored);
+        removeJournals(path_);
         if (ftruncate(descriptor_, 0) != 0) {
             const int code = errno;
             removeWithItsJournals(path_);

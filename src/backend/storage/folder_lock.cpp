@@ -13,7 +13,7 @@ namespace quorbly::backend {
 
 FolderLock::FolderLock(const std::filesystem::path& folder) {
     std::filesystem::create_directories(folder);
-    const std::filesystem::path file = folder / "server.lock";
+    const std::filesystem::path file = folder / kLockFileName;
     // Without O_CLOEXEC, a program that the server started would keep the folder locked after it has gone.
     descriptor_ = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (descriptor_ < 0) throw std::system_error(errno, std::generic_category(), "cannot open " + file.string());

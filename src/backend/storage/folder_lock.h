@@ -6,6 +6,9 @@
 
 namespace quorbly::backend {
 
+/// The lock's name in the data folder.
+inline constexpr char kLockFileName[] = "server.lock";
+
 class FolderLock {
 public:
     /// Throws, naming the folder, when another process holds it. The lock goes with this object or the process.
